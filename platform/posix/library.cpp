@@ -1,0 +1,47 @@
+#include "platform/library.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <string>
+
+namespace vq::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path NativeName(std::string_view name) {
+    fs::path path(name);
+    const std::string stem = path.stem();
+    return path.replace_filename((stem.starts_with("lib") ? stem : "lib" + stem) + ".so");
+}
+
+fs::path ProgramFolder() {
+    std::error_code ignored;
+    return fs::read_symlink("/proc/self/exe", ignored).parent_path();
+}
+
+}  // namespace
+
+ModuleHandle LoadModule(std::string_view name) {
+    const fs::path file = NativeName(name);
+    if (ModuleHandle loaded = dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD)) return loaded;
+    if (ModuleHandle beside = dlopen((ProgramFolder() / file).c_str(), RTLD_NOW)) return beside;
+    return file.has_parent_path() ? nullptr : dlopen(file.c_str(), RTLD_NOW);
+}
+
+void FreeModule(ModuleHandle module) {
+    dlclose(module);
+}
+
+ModuleHandle FindLoadedModule(std::string_view name) {
+    ModuleHandle module = dlopen(NativeName(name).c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (module) dlclose(module);
+    return module;
+}
+
+void* FindSymbol(ModuleHandle module, const char* name) {
+    return module ? dlsym(module, name) : nullptr;
+}
+
+}  // namespace vq::platform

@@ -1,0 +1,18 @@
+# A display and a Wine prefix for scripts/wine. The prefix is kept for the next run.
+export WINEPREFIX=$PWD/prefix WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe='
+
+start_server() {
+    launch Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display
+    wait_until test -s display
+    export DISPLAY=:$(<display)
+
+    mkdir -p "$WINEPREFIX"
+    wineserver --persistent="$lifetime" </dev/null >>log 2>&1
+    wine wineboot --init </dev/null >>log 2>&1
+
+    for variable in DISPLAY WINEPREFIX WINEDEBUG WINEDLLOVERRIDES; do
+        publish "$variable" "${!variable}"
+    done
+}
+
+stop_server() { wineserver --kill || true; }
