@@ -141,7 +141,7 @@ struct DbRequest {
 
     template <typename T>
     T* ResultAs() const {
-        return reinterpret_cast<T*>(result);  // NOLINT(performance-no-int-to-ptr)
+        return reinterpret_cast<T*>(result);
     }
 
     template <typename T>
@@ -155,7 +155,7 @@ struct DbRequest {
 
     template <typename T>
     T* CountArgumentAs() const {
-        return reinterpret_cast<T*>(countArgument);  // NOLINT(performance-no-int-to-ptr)
+        return reinterpret_cast<T*>(countArgument);
     }
 };
 

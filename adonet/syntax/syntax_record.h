@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace vq::ado {
+#include "sdk/data_bridge.h"
 
-enum class ServerKind : int32_t;
+namespace vq::ado {
 
 // When a procedure call passes its arguments as bound parameters rather than inside the call text.
 enum class ProcedureBindMode : uint16_t { Never = 0, UnlessBindDisabled = 1, Always = 2 };
