@@ -1,0 +1,29 @@
+# PostgreSQL on the loopback interface, with passwords. Publishes the port and the login of its superuser.
+# It refuses to run as root, and another user may not be able to reach the build folder, so its data lie in
+# a temporary folder.
+bin=$(printf '%s\n' /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
+as_owner=(env --chdir=/)
+((EUID != 0)) || as_owner+=(setpriv --reuid=postgres --regid=postgres --clear-groups)
+
+start_server() {
+    local data port password=$SRANDOM$SRANDOM
+    data=$("${as_owner[@]}" mktemp -d -t vq-postgres.XXXXXX)
+    echo "$data" >data
+    echo "$password" | "${as_owner[@]}" tee "$data/password" >/dev/null
+    "${as_owner[@]}" "$bin/initdb" --pgdata="$data/cluster" --username=admin --pwfile="$data/password" \
+        --auth=scram-sha-256 --encoding=UTF8 --no-locale --no-sync >>log 2>&1
+
+    port=$(free_port)
+    launch "${as_owner[@]}" "$bin/postgres" -D "$data/cluster" -h 127.0.0.1 -p "$port" -k '' -c fsync=off
+    wait_until "$bin/pg_isready" --quiet --host=127.0.0.1 --port="$port" --username=admin
+
+    publish port "$port"
+    publish user admin
+    publish password "$password"
+}
+
+stop_server() {
+    [[ -f data ]] || return 0
+    "${as_owner[@]}" "$bin/pg_ctl" stop --pgdata="$(<data)/cluster" --mode=immediate >>log 2>&1 || true
+    rm -rf "$(<data)" data
+}
