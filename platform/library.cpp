@@ -11,7 +11,7 @@ Library& Library::operator=(Library&& other) noexcept {
 }
 
 void Library::Unload() {
-    if (handle_) FreeModule(std::exchange(handle_, nullptr));
+    if (handle_) UnloadModule(std::exchange(handle_, nullptr));
 }
 
 }  // namespace vq::platform

@@ -14,7 +14,7 @@ using ModuleHandle = void*;
 ModuleHandle LoadModule(std::string_view name);
 
 // Gives back the reference that LoadModule took.
-void FreeModule(ModuleHandle module);
+void UnloadModule(ModuleHandle module);
 
 // The library of that name if the process has it loaded, else null. Takes no reference.
 ModuleHandle FindLoadedModule(std::string_view name);

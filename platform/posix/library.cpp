@@ -30,7 +30,7 @@ ModuleHandle LoadModule(std::string_view name) {
     return file.has_parent_path() ? nullptr : dlopen(file.c_str(), RTLD_NOW);
 }
 
-void FreeModule(ModuleHandle module) {
+void UnloadModule(ModuleHandle module) {
     dlclose(module);
 }
 

@@ -23,7 +23,7 @@ ModuleHandle LoadModule(std::string_view name) {
     return LoadLibraryW(AsWide(NativeName(name).c_str()));
 }
 
-void FreeModule(ModuleHandle module) {
+void UnloadModule(ModuleHandle module) {
     FreeLibrary(static_cast<HMODULE>(module));
 }
 
