@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/text.h"
 #include "soapclient/text_split.h"
 
 namespace vq::soap {
@@ -36,14 +37,14 @@ SoapBaseScanner::SoapBaseScanner(std::u16string_view text, std::u16string_view d
 
 TokenId SoapBaseScanner::NextToken() {
     token_ = {};
-    TakeWhile(rest_, IsSpace);
+    TakeWhile(rest_, platform::IsAsciiSpace);
     if (rest_.empty()) throw SoapScannerException();
 
     if (IsDelimiter(rest_.front())) {
         token_ = Take(rest_, 1);
         return LookupToken();
     }
-    token_ = TakeWhile(rest_, [this](char16_t c) { return !IsSpace(c) && !IsDelimiter(c); });
+    token_ = TakeWhile(rest_, [this](char16_t c) { return !platform::IsAsciiSpace(c) && !IsDelimiter(c); });
     const TokenId keyword = LookupToken();
     return keyword == kUnknownToken ? wordToken_ : keyword;
 }

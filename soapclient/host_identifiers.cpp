@@ -40,9 +40,9 @@ bool IsDerivedFromClass(HostSession& session, HostValue& value, std::u16string_v
     if (ownClass == nullptr) return false;
     valueClassName = session.ClassName(ownClass);
 
-    const std::u16string wanted = platform::ToLowerAscii(className);
+    const std::u16string wanted = platform::AsciiLowered(className);
     for (HostClass current = ownClass; current != nullptr; current = session.SuperclassOf(current)) {
-        const std::u16string name = platform::ToLowerAscii(std::u16string_view(session.ClassName(current)));
+        const std::u16string name = platform::AsciiLowered(session.ClassName(current));
         if (name == wanted) return current != ownClass;
         if (name == kRootClass) break;
     }

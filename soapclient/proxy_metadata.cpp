@@ -2,10 +2,12 @@
 
 #include "platform/text.h"
 #include "soapclient/text_split.h"
+#include "soaplib/method.h"
 
 namespace vq::soap {
 namespace {
 
+using soaplib::BindingStyle;
 using Variable = std::optional<std::u16string_view>;
 
 constexpr std::u16string_view kYes = u"YES";
@@ -23,7 +25,7 @@ Variable ReadVariable(HostSession& session, HostObject proxy, const char16_t* na
 }  // namespace
 
 Variable GetProxyStringVariable(HostSession& session, HostObject proxy, std::u16string_view name) {
-    return ReadVariable(session, proxy, platform::ToLowerAscii(name).c_str());
+    return ReadVariable(session, proxy, platform::AsciiLowered(name).c_str());
 }
 
 BindingStyle GetBindingStyle(HostSession& session, HostObject proxy) {
@@ -117,7 +119,7 @@ std::u16string GetLocalName(std::u16string_view qualifiedName) {
 }
 
 void ToLowerInPlace(std::u16string& text) {
-    text = platform::ToLowerAscii(text);
+    text = platform::AsciiLowered(text);
 }
 
 }  // namespace vq::soap

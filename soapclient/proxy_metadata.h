@@ -10,16 +10,17 @@
 
 #include "sdk/host_session.h"
 
-namespace vq::soap {
+namespace soaplib {
+enum class BindingStyle;
+}
 
-// The values are those that the SOAP library takes.
-enum class BindingStyle { Unspecified = 0, Document = 1, Rpc = 2 };
+namespace vq::soap {
 
 // The variable whose name is `name` in lower case; none when it is missing or null.
 std::optional<std::u16string_view> GetProxyStringVariable(HostSession& session, HostObject proxy,
                                                           std::u16string_view name);
 
-BindingStyle GetBindingStyle(HostSession& session, HostObject proxy);
+soaplib::BindingStyle GetBindingStyle(HostSession& session, HostObject proxy);
 bool IsOmitSoapParameterType(HostSession& session, HostObject proxy);
 bool IsDotNetService(HostSession& session, HostObject proxy);
 // "YES" when the service's types are object classes and not structures; empty when the proxy does not say.

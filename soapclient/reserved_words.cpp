@@ -105,7 +105,7 @@ bool IsReserved(std::u16string_view name) {
 }  // namespace
 
 std::u16string VQCheckReservedWords::CheckName(std::u16string_view name) {
-    std::u16string lowered = platform::ToLowerAscii(name);
+    std::u16string lowered = platform::AsciiLowered(name);
     return IsReserved(lowered) ? u"ws_" + lowered : lowered;
 }
 

@@ -16,8 +16,8 @@ inline constexpr std::size_t kMaxUtf8FormLength = 6;
 
 // Writes the form of a code point of up to 31 bits at `cursor`, and moves the cursor past it.
 void Utf8EncodeCodePoint(char*& cursor, char32_t codePoint);
-// Removes one form from the front of `text`, which must not be empty. False, with U+FFFD as the code point,
-// for a byte that opens no form and for a form that the end of the text cuts short.
+// Removes one form from the front of `text`, which must not be empty. A byte that opens no form, or one that
+// the end of the text cuts short, is removed alone and gives false and U+FFFD.
 bool Utf8DecodeCodePoint(char32_t& codePoint, std::string_view& text);
 
 // Both give the length of the converted text, and write it (without a terminator) unless `out` is null.

@@ -7,10 +7,6 @@
 
 namespace vq::soap {
 
-constexpr bool IsSpace(char16_t c) {
-    return c == u' ' || (c >= u'\t' && c <= u'\r');
-}
-
 // Removes the first `count` units from `text` and gives them.
 constexpr std::u16string_view Take(std::u16string_view& text, std::size_t count) {
     const std::u16string_view taken = text.substr(0, count);
