@@ -24,6 +24,10 @@ using HostDateTime = struct HostDateTimeHandle*;
 // Zero is false, anything else is true.
 using HostBool = std::int16_t;
 
+constexpr HostBool ToHostBool(bool value) {
+    return value ? 1 : 0;
+}
+
 using HostFieldId = std::uint16_t;
 using HostMethodId = std::uint16_t;
 inline constexpr HostFieldId kNoField = 0xFFFF;
