@@ -44,6 +44,13 @@ bool ContainsIgnoringCase(std::u16string_view text, std::u16string_view part) {
     return platform::AsciiLowered(text).find(platform::AsciiLowered(part)) != npos;
 }
 
+std::vector<std::u16string_view> Split(std::u16string_view text, char16_t separator) {
+    std::vector<std::u16string_view> items;
+    for (std::size_t start = 0; !text.empty() && start <= text.size(); start += items.back().size() + 1)
+        items.push_back(text.substr(start, text.find(separator, start) - start));
+    return items;
+}
+
 std::u16string FillPlaceholders(std::u16string_view pattern,
                                 std::initializer_list<std::u16string_view> values) {
     std::u16string text;

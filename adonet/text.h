@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vq::ado {
 
@@ -26,6 +27,9 @@ constexpr bool IsEmpty(const char16_t* text) {
 }
 
 bool ContainsIgnoringCase(std::u16string_view text, std::u16string_view part);
+
+// The items between the separators, as they stand. An empty text has none.
+std::vector<std::u16string_view> Split(std::u16string_view text, char16_t separator);
 
 // The pattern with each "%s" or "%d" replaced by the next value, as it is.
 std::u16string FillPlaceholders(std::u16string_view pattern,

@@ -8,10 +8,10 @@
 namespace vq::ado {
 
 // When a procedure call passes its arguments as bound parameters rather than inside the call text.
-enum class ProcedureBindMode : uint16_t { Never = 0, UnlessBindDisabled = 1, Always = 2 };
+enum class ProcedureBindMode : std::uint16_t { Never = 0, UnlessBindDisabled = 1, Always = 2 };
 
 // What a server does with the letters of a name that is not delimited.
-enum class IdentifierCase : int32_t { AskServer = -1, Lower = 0, Unchanged = 1, Upper = 2 };
+enum class IdentifierCase : std::int32_t { AskServer = -1, Lower = 0, Unchanged = 1, Upper = 2 };
 
 // A flag named CapabilityN has no effect here: it is the answer to the runtime's question N.
 struct SyntaxFlags {
@@ -46,9 +46,9 @@ struct SyntaxRecord {
     SyntaxFlags Flags{};
     ado::ProcedureBindMode ProcedureBindMode{};
     ado::IdentifierCase IdentifierCase{};
-    uint32_t MaxTableNameLength = 0;  // also the limit for column names
-    uint32_t MaxOwnerNameLength = 0;
-    uint32_t CapabilityLimit = 0;
+    std::uint32_t MaxTableNameLength = 0;  // also the limit for column names
+    std::uint32_t MaxOwnerNameLength = 0;
+    std::uint32_t CapabilityLimit = 0;
 
     std::u16string_view DefaultValueKeywords{};  // separated by ","
     std::u16string_view DefaultOwner{};          // of the catalog tables
