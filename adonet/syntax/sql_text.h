@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "adonet/syntax/syntax_record.h"
+#include "sdk/db_request.h"
+
+// Names and values as they stand in generated SQL.
+namespace vq::ado {
+
+// The name between two quote characters, with any inside it doubled. The bare name when `quote` is 0.
+std::u16string DelimitName(std::u16string_view name, char16_t quote);
+
+// The text as the runtime makes it fit to stand between single quotes. Throws std::bad_alloc when the
+// request's pool has no room.
+std::u16string EscapeLiteral(DbRequest& request, std::u16string_view text);
+
+// The same, with the quotes around it.
+std::u16string QuoteLiteral(DbRequest& request, std::u16string_view text);
+
+// Folds a terminated name in place, as a server with that rule does. A null name is left alone.
+void FoldCase(char16_t* name, IdentifierCase rule);
+
+}  // namespace vq::ado
