@@ -188,6 +188,24 @@ struct GrantRecord {
     GrantKind kind;
 };
 
+// What may follow ON DELETE in a foreign key, as ListDeleteRules answers it. The texts stay the interface's.
+struct DeleteRuleList {
+    std::uint16_t count;
+    const char16_t* title;
+    const char16_t* displayTexts;  // one after the other, each with its terminator
+    std::uint16_t reserved;
+};
+
+// One comparison of an outer join, to be written in the server's own form.
+struct OuterJoinRequest {
+    const char16_t* firstColumn;
+    const char16_t* secondColumn;
+    const char16_t* comparison;
+    const char16_t* outerColumn;  // whichever of the two belongs to the table that keeps all its rows
+    char16_t* output;
+    std::uint32_t capacity;  // in characters, with the terminator
+};
+
 // One of the provider's data types, as GetTypeList answers it.
 struct DataTypeEntry {
     char16_t typeName[kNameCapacity];
@@ -317,6 +335,14 @@ VQ_ASSERT_OFFSET(GrantRecord, privileges, 0x20c);
 VQ_ASSERT_OFFSET(GrantRecord, updateColumns, 0x210);
 VQ_ASSERT_OFFSET(GrantRecord, kind, 0x218);
 VQ_ASSERT_SIZE(GrantRecord, 538);
+
+VQ_ASSERT_OFFSET(DeleteRuleList, title, 0x002);
+VQ_ASSERT_OFFSET(DeleteRuleList, displayTexts, 0x006);
+VQ_ASSERT_SIZE(DeleteRuleList, 12);
+
+VQ_ASSERT_OFFSET(OuterJoinRequest, outerColumn, 0x00c);
+VQ_ASSERT_OFFSET(OuterJoinRequest, output, 0x010);
+VQ_ASSERT_SIZE(OuterJoinRequest, 24);
 
 VQ_ASSERT_OFFSET(DataTypeEntry, typeName, 0x000);
 VQ_ASSERT_OFFSET(DataTypeEntry, typeId, 0x102);

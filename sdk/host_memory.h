@@ -124,6 +124,12 @@ std::vector<T*> ItemsOf(HostList* list) {
     return items;
 }
 
+// Null for an empty list.
+template <typename T>
+T* FirstItemOf(HostList* list) {
+    return ListRange<T>(list).begin().item;
+}
+
 // A list of pool records that is freed with them, unless Release hands it to the runtime.
 template <typename T>
 class PoolList {

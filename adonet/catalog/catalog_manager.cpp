@@ -1,0 +1,67 @@
+#include "adonet/catalog/catalog_manager.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "adonet/catalog/catalog_tables.h"
+#include "adonet/connection.h"
+#include "adonet/syntax/sql_text.h"
+#include "platform/text.h"
+
+namespace vq::ado {
+namespace {
+
+constexpr std::size_t kMaxCatalogOwnerLength = 129;
+
+}  // namespace
+
+CatalogManager::CatalogManager(Connection& connection)
+    : connection_(connection),
+      request_(connection.Request()),
+      syntax_(SyntaxRecordFor(connection.Server())),
+      pool_{request_.pool, request_.ownerTag},
+      quoteChar_(request_.identifierQuoteChar) {
+    InitCatalogOwner();
+}
+
+CatalogManager::CatalogManager(Connection& connection, const CatalogManager& first)
+    : CatalogManager(connection) {
+    catalogOwner_ = first.catalogOwner_;
+}
+
+void CatalogManager::InitCatalogOwner() {
+    if (!syntax_.Flags.OwnerQualifiedNames) return;
+
+    std::u16string_view owner = connection_.GetSettings().VQCatalogOwner;
+    if (owner.empty()) owner = syntax_.DefaultOwner;
+    if (owner.empty()) owner = platform::ViewOf(request_.defaultOwner);
+    catalogOwner_ = owner.substr(0, kMaxCatalogOwnerLength);
+    FoldCase(catalogOwner_.data(), syntax_.IdentifierCase);
+}
+
+const char16_t* CatalogManager::GetCatalogOwner() const {
+    return catalogOwner_.empty() ? nullptr : catalogOwner_.c_str();
+}
+
+std::u16string CatalogManager::CatalogOwnerPrefix() const {
+    return catalogOwner_.empty() ? u"" : DelimitName(catalogOwner_, quoteChar_) + u'.';
+}
+
+bool CatalogManager::IsCatalogOrSystemTable(std::u16string_view owner, std::u16string_view table) const {
+    return FindCatalogTable(table) || syntax_.IsSystemOwner(owner);
+}
+
+bool CatalogManager::IsCatalogColumn(std::u16string_view column, std::u16string_view table) {
+    const CatalogTable* catalogTable = FindCatalogTable(table);
+    return catalogTable && std::ranges::any_of(catalogTable->columns, [column](const CatalogColumn& own) {
+               return platform::EqualsIgnoringCase(own.name, column);
+           });
+}
+
+const char16_t* CatalogManager::EntryKey(const void* entry) {
+    const char16_t* name = nullptr;
+    std::memcpy(&name, entry, sizeof name);
+    return name;
+}
+
+}  // namespace vq::ado

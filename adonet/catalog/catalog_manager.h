@@ -1,0 +1,104 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "adonet/syntax/delete_rules.h"
+#include "adonet/syntax/syntax_record.h"
+#include "platform/hresult.h"
+#include "sdk/db_request.h"
+#include "sdk/db_schema_records.h"
+#include "sdk/host_memory.h"
+
+namespace vq::ado {
+
+class Connection;
+
+// Writes a connection's SQL: DDL from the server's templates, and the statements of the extended-attribute
+// catalog. The connection owns it; only the runtime's thread may call.
+//
+// An operation that fails has left its message and return code in the connection's request. Any of them may
+// throw std::bad_alloc.
+class CatalogManager : public HostAllocated {
+public:
+    // The connection must have reached its server.
+    explicit CatalogManager(Connection& connection);
+
+    // For a further transaction, which keeps the catalog owner of `first`.
+    CatalogManager(Connection& connection, const CatalogManager& first);
+
+    CatalogManager(const CatalogManager&) = delete;
+    CatalogManager& operator=(const CatalogManager&) = delete;
+
+    // 0 when names are not delimited.
+    char16_t QuoteChar() const { return quoteChar_; }
+    void SetQuoteChar(char16_t quote) { quoteChar_ = quote; }
+
+    // Null when the catalog tables have no owner. The text lives as long as this object.
+    const char16_t* GetCatalogOwner() const;
+
+    // The delimited catalog owner and a dot, or nothing: what stands before the name of a catalog table.
+    std::u16string CatalogOwnerPrefix() const;
+
+    bool IsCatalogOrSystemTable(std::u16string_view owner, std::u16string_view table) const;
+    static bool IsCatalogColumn(std::u16string_view column, std::u16string_view table);
+
+    // The key of a sorted table whose entries start with a pointer to their name.
+    static const char16_t* VQ_CALL EntryKey(const void* entry);
+
+    // The DDL builders run nothing. They add statements to the request's `statementList` and answer their
+    // number in `result`; a failure empties the list. Where the server folds names to upper case, they do
+    // so in the runtime's records. A record that is null is an error.
+
+    // --- Tables, indexes and columns: syntax/table_builders.cpp ---
+
+    HRESULT BuildCreateTable(TableRecord* table);
+    // The table's first index, whose key columns are the table's column list.
+    HRESULT BuildCreateIndex(TableRecord* table);
+    // Adds, modifies or deletes the table's listed columns, as the function code says.
+    HRESULT BuildAlterColumns(TableRecord* table);
+    // "DropIndex" for the table's first index, or "DropTable", which drops a view too.
+    HRESULT BuildDrop(const TableRecord* table, std::u16string_view templateName);
+
+    // --- Keys, whose records are in the request: syntax/key_builders.cpp ---
+
+    // These two extend the CREATE TABLE statement at the end of `statementList`.
+    HRESULT BuildPrimaryKeyElement();
+    HRESULT BuildForeignKeyElements();
+    HRESULT ChangePrimaryKey();
+    HRESULT ChangeForeignKeys();
+    // The texts that the runtime receives live as long as this object.
+    HRESULT ListDeleteRules();
+
+    // --- Grants: syntax/grant_builder.cpp ---
+
+    HRESULT BuildGrantRevoke(const GrantRecord& grant);
+
+    // --- Texts for queries: syntax/query_builders.cpp ---
+
+    // The query for an object's source, from one of the "VQSelect...Syntax" templates. Nothing on failure.
+    std::optional<std::u16string> BuildSelectObjectSource(std::u16string_view templateName,
+                                                          std::u16string_view objectName,
+                                                          std::u16string_view owner);
+
+    // One predicate in the server's own form, for the OuterJoinRequest that `sqlText` points to.
+    HRESULT BuildOuterJoin();
+
+    // A getIdentity setting, filled in with the request's table and column. Empty, without a message, when
+    // the setting is malformed.
+    std::u16string RenderIdentityTemplate(std::u16string_view identityTemplate) const;
+
+private:
+    void InitCatalogOwner();
+
+    Connection& connection_;
+    DbRequest& request_;
+    const SyntaxRecord& syntax_;
+    Pool pool_;
+    char16_t quoteChar_;
+    std::u16string catalogOwner_;
+    std::optional<DeleteRuleCache> deleteRuleCache_;  // made on first use
+};
+
+}  // namespace vq::ado

@@ -1,0 +1,60 @@
+#pragma once
+
+// What the DDL builders have in common.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "adonet/syntax/statement_writer.h"
+#include "adonet/syntax/syntax_record.h"
+#include "adonet/syntax/template_renderer.h"
+#include "sdk/db_schema_records.h"
+
+namespace vq::ado {
+
+// The statements that answer one request.
+struct DdlScript {
+    std::vector<std::u16string> statements{};
+    std::size_t extraPieces = 0;  // the size hint, beyond what any statement is given
+    Pacing pacing = Pacing::EveryPiece;
+};
+
+// Hands the script that `build` makes to the runtime, and answers the number of statements in the request's
+// result. When `build` throws BuildError, or anything else goes wrong, the request is left with no
+// statements at all.
+HRESULT EmitScript(DbRequest& request, const std::function<DdlScript()>& build);
+
+// How names stand in one connection's DDL.
+struct DdlNames {
+    const SyntaxRecord& syntax;
+    char16_t quote;
+
+    std::u16string Name(std::u16string_view name) const;
+
+    // Empty when there is no owner, or when the server has none.
+    std::u16string Owner(std::u16string_view owner) const;
+
+    // Binds &TableOwner and &TableName.
+    void BindTable(TemplateRenderer& renderer, const TableRecord& table) const;
+
+    // Upper-cases the name in place if the server would, so that delimiting it changes nothing.
+    void FoldToUpper(char16_t* name) const;
+};
+
+// The rest throw BuildError for what is missing.
+
+std::u16string_view RequireTemplate(std::u16string_view text, std::u16string_view message);
+std::u16string_view RequireNamedTemplate(const SyntaxRecord& syntax, std::u16string_view name);
+BuildError MissingPattern(std::u16string_view name);
+BuildError MissingRecord(std::u16string_view kind);
+
+template <typename Record>
+Record& RequireRecord(Record* record, std::u16string_view kind) {
+    if (!record) throw MissingRecord(kind);
+    return *record;
+}
+
+}  // namespace vq::ado
