@@ -29,7 +29,7 @@ public:
 
 class SOAPMemoryException : public SOAPException {
 public:
-    SOAPMemoryException() : SOAPException("Out of memory") {}
+    explicit SOAPMemoryException(const char* message = "Out of memory") : SOAPException(message) {}
 };
 
 // The marks around one part of a fault in the message of a SOAPFaultException.
