@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,17 +11,19 @@
 
 #include "adonet/dialect/type_row.h"
 #include "adonet/settings.h"
+#include "adonet/syntax/syntax_record.h"
 #include "platform/hresult.h"
 #include "sdk/data_bridge.h"
 #include "sdk/db_request.h"
+#include "sdk/host_memory.h"
 
 namespace vq::ado {
 
 class CatalogManager;
+class DbParmReader;
 class Dialect;
 class ResultSet;
 class SqlCommand;
-struct SyntaxRecord;
 
 // The module's context for one transaction object, kept in its request from connect to disconnect. The first
 // context of a .NET connection opens it; further ones run transactions of their own over the same bridge.
@@ -28,7 +31,7 @@ struct SyntaxRecord;
 //
 // A handler takes its arguments from the request and leaves its answer there. When it fails, the message and
 // the return code are in the request too. It may throw std::bad_alloc, which the dispatcher reports.
-class Connection {
+class Connection : public HostAllocated {
 public:
     explicit Connection(DbRequest& request);
 
@@ -51,7 +54,7 @@ public:
     // Valid once the context is connected.
     ProviderKind Provider() const { return providerKind_; }
     ServerKind Server() const { return serverKind_; }
-    const SyntaxRecord& Syntax() const;
+    const SyntaxRecord& Syntax() const { return SyntaxRecordFor(serverKind_); }
     AdoNetBridge& Bridge() const { return *link_->bridge; }
     Dialect& GetDialect() const { return *dialect_; }
     SqlCommand& Command() const { return *sqlCommand_; }
@@ -79,28 +82,111 @@ public:
     // Fails for a failed call or an error status. A warning goes to the runtime, and succeeds.
     HRESULT ReportBridgeError(HRESULT hr, BridgeStatus status);
 
+    // While the runtime's notification callback runs for this context or for one that depends on it.
+    bool InsideCallback() const { return insideCallback_; }
+
+    // Keeps the request's statement, if it has one, for the notifications that it may cause.
+    void NoteCommandText();
+
+    // --- Connecting: connect.cpp ---
+
+    // For a context that is not connected yet. After a failure it is fit only to be destroyed.
+    HRESULT Connect();
+    HRESULT ConnectChecked();
+    HRESULT ConnectExternal();
+    void ConnectPreview();
+
+    HRESULT ParseSyntaxDBParms();
+    void RestoreDefaultOwner();
+
     // --- Transactions: transactions.cpp ---
 
     HRESULT BeginTransaction();
     HRESULT Commit();
     HRESULT Rollback();
 
-    // --- Reading results: results.cpp ---
+    // For a context made from `first`.
+    HRESULT OpenSharedTransaction(const Connection& first);
 
+    // Makes this context's transaction the bridge's active one, unless it already is.
+    HRESULT ActivateTransaction();
+
+    // The first context has disconnected, so nothing is left to this one but to do the same.
+    bool IsOrphaned() const { return link_->closed; }
+
+    // --- Running statements: statements.cpp ---
+
+    HRESULT Execute();
+    HRESULT Prepare();
+    HRESULT ExecuteImmediate();
+    HRESULT SetCommandText();
+    HRESULT ExecuteBound();
+    HRESULT ExecuteWithArguments();
+    HRESULT ExecuteProcedure();
+    HRESULT ExecuteRpc();
+    HRESULT SelectBlob();
+    HRESULT UpdateBlob();
+    void GetRowCount();
+    void ResetCommand();
+    void Cancel();
+
+    // Whether a procedure's arguments travel as parameters even when it has no outputs.
+    bool BindsProcedureArguments() const;
+
+    // --- Reading results, or else a procedure's outputs: results.cpp ---
+
+    HRESULT Describe();
+    HRESULT DescribeNext();
+    HRESULT FetchNext();
+    HRESULT FetchOther();
+    void GetResultColumnCount();
     HRESULT NextResultSet();
+
+    // --- Asking the server: server_lookups.cpp, object_texts.cpp ---
+
+    HRESULT GetObjectId();
+    HRESULT GetIdentityValue();
+    HRESULT SetQuotedIdentifier(bool on);
+    HRESULT GetViewText();
+    HRESULT GetProcedureText();
+    HRESULT GetSynonymText();
+
+    // --- Types, names and other small answers: answers.cpp ---
+
+    void GetTypeColumnSize();
+    void GetTypeTableValue();
+    void GetTypeList();
+    void ValidateIdentifier();
+    void QuoteIdentifier();
+    void GetConnectionObject();
+    HRESULT ApplyHostArgument();
 
 private:
     static constexpr std::size_t kLiteralCapacity = 256;
 
     // What the contexts of one .NET connection have in common. It outlives the first context, so that a
     // further transaction that is left behind can tell.
-    struct Link {
+    struct Link : HostAllocated {
         BridgePtr bridge;
         TypeList typeList;
         std::int32_t currentTransaction = 0;  // the one that is active on the bridge
         std::int32_t transactionCounter = 1;  // the next number to hand out
         bool closed = false;
     };
+
+    void Cleanup();
+    void DeliverWarning(const char16_t* warning);
+
+    HRESULT ReadConfigSection(DbParmReader& reader);
+    HRESULT OpenBridge(std::u16string_view connectionText, std::int32_t& versionLevel);
+    HRESULT SettleQuoting();
+
+    HRESULT EndTransaction(TransactionAction action);
+    HRESULT SwitchTransaction(bool isNew);
+
+    HRESULT RunStatement();
+    HRESULT ResetOnFailure(HRESULT hr);
+    HRESULT FinishEarlyExecution(HRESULT hr);
 
     DbRequest& request_;
     Settings settings_;
@@ -114,6 +200,16 @@ private:
     std::unique_ptr<SqlCommand> sqlCommand_;
 
     bool sharesConnection_ = false;
+    std::int32_t transactionId_ = 0;
+    bool noOpenTransaction_ = true;
+    Unknown* externalConnection_ = nullptr;  // the runtime's own .NET connection object; not owned
+    std::u16string defaultOwner_;            // the user name that the bridge reported
+
+    bool notificationsOn_ = false;  // command texts are kept for notifications
+    bool failoverOn_ = false;       // a lost connection may have moved to the partner server
+    bool insideCallback_ = false;
+    std::optional<std::u16string> notifyCommandText_;
+
     std::array<char16_t, kLiteralCapacity> literalBuffer_{};
 };
 

@@ -9,7 +9,7 @@
 namespace vq::ado {
 
 // The numbers are the runtime's.
-enum class OuterJoinSyntax : std::int32_t { Native = 0, Ansi = 1, AnsiEscape = 2 };
+enum class OuterJoinStyle : std::int32_t { Native = 0, Ansi = 1, AnsiEscape = 2 };
 
 // What the DBParm text says about a connection. A field is spelt like its key; docs/database.md describes
 // them all.
@@ -29,7 +29,8 @@ struct Settings {
     bool SvrFailover = false;
     std::int32_t TimeOut = 0;  // in seconds; 0 leaves it to the provider
     std::int32_t ShareID = 0;  // not 0: attach to a .NET connection that another component has opened
-    bool newerProviderRelease = false;
+    std::u16string ADORelease;
+    bool newerProviderRelease = false;  // follows from ADORelease and Namespace
 
     // How statements run.
     IsolationLevel Isolation = IsolationLevel::NotSet;
@@ -50,7 +51,7 @@ struct Settings {
     std::u16string DateTimeFormat;
     std::u16string DateFormat;
     std::u16string TimeFormat;
-    OuterJoinSyntax OJSyntax = OuterJoinSyntax::AnsiEscape;
+    OuterJoinStyle OJSyntax = OuterJoinStyle::AnsiEscape;
     std::optional<bool> DelimitIdentifier;  // connecting settles it, from the server's syntax record
 };
 

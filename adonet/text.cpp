@@ -27,17 +27,6 @@ constexpr Enclosure kEnclosures[] = {
     {u"'", u"'"}, {u"\"", u"\""}, {u"`", u"`"}, {u"[", u"]"}, {u"/*", u"*/"}, {u"--", u"\n"},
 };
 
-// The length of the enclosure, word or single character with which the text starts.
-std::size_t TokenLength(std::u16string_view sql) {
-    for (const auto& [open, close] : kEnclosures) {
-        if (!sql.starts_with(open)) continue;
-        const std::size_t end = sql.find(close, open.size());
-        if (end != npos) return end + close.size();
-    }
-    if (!ContinuesName(sql.front()) && sql.front() != u'@') return 1;
-    return std::find_if_not(sql.begin() + 1, sql.end(), ContinuesName) - sql.begin();
-}
-
 }  // namespace
 
 bool ContainsIgnoringCase(std::u16string_view text, std::u16string_view part) {
@@ -84,9 +73,19 @@ bool IsPlainIdentifier(std::u16string_view name) {
            std::ranges::all_of(name, [](char16_t c) { return ContinuesName(c) || c == u' '; });
 }
 
+std::size_t SqlTokenLength(std::u16string_view sql) {
+    for (const auto& [open, close] : kEnclosures) {
+        if (!sql.starts_with(open)) continue;
+        const std::size_t end = sql.find(close, open.size());
+        if (end != npos) return end + close.size();
+    }
+    if (!ContinuesName(sql.front()) && sql.front() != u'@') return 1;
+    return std::find_if_not(sql.begin() + 1, sql.end(), ContinuesName) - sql.begin();
+}
+
 std::u16string_view WhereClauseOf(std::u16string_view sql) {
     while (!sql.empty()) {
-        const std::size_t length = TokenLength(sql);
+        const std::size_t length = SqlTokenLength(sql);
         if (platform::EqualsIgnoringCase(sql.substr(0, length), u"where")) break;
         sql.remove_prefix(length);
     }

@@ -2,6 +2,7 @@
 
 // Scanning and filling in SQL and DBParm texts.
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -41,6 +42,10 @@ std::int64_t LeadingInteger(std::u16string_view text);
 
 // Whether the name can stand in SQL without quote characters.
 bool IsPlainIdentifier(std::u16string_view name);
+
+// The length of the quoted text, delimited name, comment, word or other single character with which the
+// text starts. It must not be empty.
+std::size_t SqlTokenLength(std::u16string_view sql);
 
 // The text from its first WHERE keyword on, leaving aside quoted texts, delimited names and comments. Empty
 // when there is none.
