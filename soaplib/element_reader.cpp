@@ -1,0 +1,118 @@
+#include "soaplib/element_reader.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "soaplib/characters.h"
+#include "soaplib/namespaces.h"
+#include "soaplib/references.h"
+#include "soaplib/response.h"
+#include "soaplib/xml_parser.h"
+
+namespace soaplib {
+namespace {
+
+// Adding an attribute searches those before it, and every distinct name stores its namespace.
+constexpr std::size_t kMaxAttributes = 256;
+constexpr std::size_t kMaxNamespaceLength = 2048;
+
+bool MarksNull(const XmlAttribute& attribute) {
+    const auto [name, nameSpace] = attribute.name;
+    if (name != "nil" && name != "null") return false;
+    if (nameSpace != kSchemaInstanceNamespace && nameSpace != kSchemaInstance1999Namespace) return false;
+    const std::string_view value = TrimXmlSpace(attribute.value);
+    return value == "true" || value == "1";
+}
+
+// Stores each name of a document once.
+class NamePool {
+public:
+    const SOAPQName& Share(const XmlName& name) {
+        if (const auto known = names_.find(name); known != names_.end()) return known->second;
+        if (name.nameSpace.size() > kMaxNamespaceLength)
+            throw SOAPException::Format("The response has a namespace of more than %zu bytes", kMaxNamespaceLength);
+        const SOAPQName added(name.name, name.nameSpace);
+        return names_.emplace(XmlName{added.GetName(), added.GetNamespace()}, added).first->second;
+    }
+
+private:
+    struct Hash {
+        std::size_t operator()(const XmlName& name) const {
+            const std::hash<std::string_view> hash;
+            return name.nameSpace.empty() ? hash(name.name) : hash(name.name) ^ hash(name.nameSpace) << 1U;
+        }
+    };
+
+    std::unordered_map<XmlName, SOAPQName, Hash> names_;  // A key views the texts of its own value.
+};
+
+class ElementReader final : public XmlHandler {
+public:
+    ElementTree Read(std::string_view document) && {
+        ParseXml(document, *this);
+        return std::move(tree_);
+    }
+
+private:
+    void StartElement(const XmlName& name, std::span<const XmlAttribute> attributes) override {
+        if (open_.size() == kMaxResponseDepth) throw NestingError();
+        if (attributes.size() > kMaxAttributes)
+            throw SOAPException::Format("An element of the response has more than %zu attributes", kMaxAttributes);
+        DropIndentation();
+
+        SOAPParameter& element = open_.empty() ? tree_.root : open_.back().element->AddParameter(SOAPQName());
+        element.SetName(names_.Share(name));
+        for (const XmlAttribute& attribute : attributes) AddAttribute(element, attribute);
+        open_.push_back({&element, text_.size()});
+    }
+
+    void Text(std::string_view text) override { text_ += text; }
+
+    void EndElement() override {
+        const auto [element, textStart] = open_.back();
+        if (element->GetParameterCount() > 0) {
+            DropIndentation();
+            if (element->FindAttribute("arrayType", kEncodingNamespace) == nullptr) element->SetIsStruct();
+        }
+        element->SetValue(std::string_view(text_).substr(textStart));
+        text_.resize(textStart);
+        runStart_ = textStart;
+        open_.pop_back();
+    }
+
+    void AddAttribute(SOAPParameter& element, const XmlAttribute& attribute) {
+        element.AddAttribute(names_.Share(attribute.name)) = names_.Share({attribute.value, {}});
+        if (MarksNull(attribute)) element.SetNull();
+        if (attribute.name == XmlName{kReferenceAttribute, {}}) tree_.hasReferences = true;
+    }
+
+    // Ends a run of text that stands beside a child element.
+    void DropIndentation() {
+        if (TrimXmlSpace(std::string_view(text_).substr(runStart_)).empty()) text_.resize(runStart_);
+        runStart_ = text_.size();
+    }
+
+    struct OpenElement {
+        SOAPParameter* element;
+        std::size_t textStart;
+    };
+
+    ElementTree tree_;
+    NamePool names_;
+    std::vector<OpenElement> open_;
+    std::string text_;          // The texts so far of all open elements, outermost first.
+    std::size_t runStart_ = 0;  // Where in text_ the last tag stood.
+};
+
+}  // namespace
+
+ElementTree ReadElements(std::string_view document) {
+    return ElementReader().Read(document);
+}
+
+SOAPException NestingError() {
+    return SOAPException::Format("The response is nested more than %zu levels deep", kMaxResponseDepth);
+}
+
+}  // namespace soaplib

@@ -1,0 +1,92 @@
+#include <expat.h>
+
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "soaplib/xml_parser.h"
+
+namespace soaplib {
+namespace {
+
+// Expat joins a namespace and a local name with this character, which neither can hold.
+constexpr char kNamespaceSeparator = '\x01';
+
+// Expat copies what it is fed, so a large document goes in by slices.
+constexpr std::size_t kSliceSize = std::size_t{1} << 20;
+
+XmlName SplitName(std::string_view joined) {
+    const std::size_t separator = joined.rfind(kNamespaceSeparator);
+    if (separator == std::string_view::npos) return {joined, {}};
+    return {joined.substr(separator + 1), joined.substr(0, separator)};
+}
+
+class ExpatParser {
+public:
+    explicit ExpatParser(XmlHandler& handler) : handler_(handler) {
+        if (!parser_) throw SOAPMemoryException();
+        XML_SetUserData(parser_.get(), this);
+        XML_SetElementHandler(parser_.get(), Callback<&ExpatParser::OnStart>, Callback<&ExpatParser::OnEnd>);
+        XML_SetCharacterDataHandler(parser_.get(), Callback<&ExpatParser::OnText>);
+        XML_SetStartDoctypeDeclHandler(parser_.get(), Callback<&ExpatParser::OnDoctype>);
+    }
+
+    void Parse(std::string_view document) {
+        do {
+            const std::string_view slice = document.substr(0, kSliceSize);
+            document.remove_prefix(slice.size());
+            const int length = static_cast<int>(slice.size());
+            if (XML_Parse(parser_.get(), slice.data(), length, document.empty()) != XML_STATUS_OK) ThrowFailure();
+        } while (!document.empty());
+    }
+
+private:
+    // Carries an exception around Expat's C frames. Expat may report more after it was told to stop.
+    template <auto Member, class... Arguments>
+    static void Callback(void* context, Arguments... arguments) {
+        auto& self = *static_cast<ExpatParser*>(context);
+        if (self.failure_) return;
+        try {
+            (self.*Member)(arguments...);
+        } catch (...) {
+            self.failure_ = std::current_exception();
+            XML_StopParser(self.parser_.get(), XML_FALSE);
+        }
+    }
+
+    void OnStart(const char* name, const char** namesAndValues) {
+        attributes_.clear();
+        for (const char** pair = namesAndValues; *pair != nullptr; pair += 2)
+            attributes_.push_back({SplitName(pair[0]), pair[1]});
+        handler_.StartElement(SplitName(name), attributes_);
+    }
+
+    void OnEnd(const char* /*name*/) { handler_.EndElement(); }
+
+    void OnText(const char* text, int length) { handler_.Text({text, static_cast<std::size_t>(length)}); }
+
+    void OnDoctype(const char* /*name*/, const char* /*systemId*/, const char* /*publicId*/, int /*hasSubset*/) {
+        throw DoctypeError();
+    }
+
+    [[noreturn]] void ThrowFailure() const {
+        if (failure_) std::rethrow_exception(failure_);
+        const XML_Error error = XML_GetErrorCode(parser_.get());
+        if (error == XML_ERROR_NO_MEMORY) throw SOAPMemoryException();
+        throw MalformedXmlError(XML_ErrorString(error), XML_GetCurrentLineNumber(parser_.get()));
+    }
+
+    XmlHandler& handler_;
+    std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser_{
+        XML_ParserCreateNS(nullptr, kNamespaceSeparator), XML_ParserFree};
+    std::vector<XmlAttribute> attributes_;
+    std::exception_ptr failure_;
+};
+
+}  // namespace
+
+void ParseXml(std::string_view document, XmlHandler& handler) {
+    ExpatParser(handler).Parse(document);
+}
+
+}  // namespace soaplib
