@@ -1,5 +1,7 @@
 #include "soaplib/characters.h"
 
+#include "platform/text.h"
+
 namespace soaplib {
 namespace {
 
@@ -31,11 +33,11 @@ constexpr bool IsXmlCharacter(char32_t c) {
 }
 
 constexpr bool MayStartName(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || !IsAscii(c);
+    return vq::platform::IsAsciiLetter(c) || c == '_' || !IsAscii(c);
 }
 
 constexpr bool MayContinueName(char c) {
-    return MayStartName(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    return MayStartName(c) || vq::platform::IsAsciiDigit(c) || c == '-' || c == '.';
 }
 
 }  // namespace
@@ -44,6 +46,12 @@ std::string_view TrimXmlSpace(std::string_view text) {
     while (!text.empty() && IsXmlSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsXmlSpace(text.back())) text.remove_suffix(1);
     return text;
+}
+
+std::string AsciiLowered(std::string_view text) {
+    std::string lowered(text);
+    for (char& c : lowered) c = static_cast<char>(vq::platform::AsciiLower(static_cast<unsigned char>(c)));
+    return lowered;
 }
 
 std::string_view FirstCharacters(std::string_view text, std::size_t count) {

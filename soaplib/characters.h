@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace soaplib {
@@ -18,6 +19,7 @@ constexpr bool IsAsciiControl(char c) {
 }
 
 std::string_view TrimXmlSpace(std::string_view text);
+std::string AsciiLowered(std::string_view text);
 
 // At most `count` characters from the start of a UTF-8 text, none of them cut.
 std::string_view FirstCharacters(std::string_view text, std::size_t count);

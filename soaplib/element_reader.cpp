@@ -31,7 +31,8 @@ public:
     const SOAPQName& Share(const XmlName& name) {
         if (const auto known = names_.find(name); known != names_.end()) return known->second;
         if (name.nameSpace.size() > kMaxNamespaceLength)
-            throw SOAPException::Format("The response has a namespace of more than %zu bytes", kMaxNamespaceLength);
+            throw SOAPException::Format("The response has a namespace of more than %zu bytes",
+                                        kMaxNamespaceLength);
         const SOAPQName added(name.name, name.nameSpace);
         return names_.emplace(XmlName{added.GetName(), added.GetNamespace()}, added).first->second;
     }
@@ -58,7 +59,8 @@ private:
     void StartElement(const XmlName& name, std::span<const XmlAttribute> attributes) override {
         if (open_.size() == kMaxResponseDepth) throw NestingError();
         if (attributes.size() > kMaxAttributes)
-            throw SOAPException::Format("An element of the response has more than %zu attributes", kMaxAttributes);
+            throw SOAPException::Format("An element of the response has more than %zu attributes",
+                                        kMaxAttributes);
         DropIndentation();
 
         SOAPParameter& element = open_.empty() ? tree_.root : open_.back().element->AddParameter(SOAPQName());

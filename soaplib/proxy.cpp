@@ -4,7 +4,6 @@
 #include <new>
 #include <vector>
 
-#include "platform/text.h"
 #include "soaplib/binary_text.h"
 #include "soaplib/characters.h"
 #include "soaplib/debugger.h"
@@ -29,21 +28,23 @@ std::string SoapActionHeader(const SOAPMethod& method) {
     std::string_view action = method.GetSoapAction() ? std::string_view(*method.GetSoapAction()) : "";
     if (std::ranges::any_of(action, IsAsciiControl))
         throw SOAPException("The SOAP action holds a line break or another control character");
-    if (action.size() >= 2 && action.front() == '"' && action.back() == '"') action = action.substr(1, action.size() - 2);
+    if (action.size() >= 2 && action.front() == '"' && action.back() == '"')
+        action = action.substr(1, action.size() - 2);
     return "SOAPAction: \"" + EscapeUri(action) + '"';
 }
 
 // A parser sees only the document, and takes one that declares no encoding for UTF-8.
 void DeclareLatin1(HttpResponse& response) {
     if (!response.body.starts_with('<') || response.body.starts_with("<?xml")) return;
-    if (vq::platform::ToLowerAscii(response.contentType).find("iso-8859-1") == std::string::npos) return;
+    if (AsciiLowered(response.contentType).find("iso-8859-1") == std::string::npos) return;
     response.body.insert(0, R"(<?xml version="1.0" encoding="ISO-8859-1"?>)");
 }
 
 SOAPResponse Interpret(HttpResponse response, std::string_view elementName) {
     DeclareLatin1(response);
     if (response.status / kStatusClassSize == kSuccessStatusClass)
-        return TrimXmlSpace(response.body).empty() ? SOAPResponse() : ReadResponse(response.body, elementName);
+        return TrimXmlSpace(response.body).empty() ? SOAPResponse()
+                                                   : ReadResponse(response.body, elementName);
 
     try {
         ReadResponse(response.body);
@@ -51,7 +52,8 @@ SOAPResponse Interpret(HttpResponse response, std::string_view elementName) {
         throw;
     } catch (const SOAPException&) {  // NOLINT(bugprone-empty-catch): of an error page, the status says more.
     }
-    throw SOAPException::Format("The server answered with HTTP status %d %s", response.status, response.reason.c_str());
+    throw SOAPException::Format("The server answered with HTTP status %d %s", response.status,
+                                response.reason.c_str());
 }
 
 class HttpSOAPProxy final : public SOAPProxy {
@@ -88,7 +90,8 @@ private:
         Log({"Request to ", endpoint_, "\n", headers.back(), "\n", request, "\n"});
         try {
             HttpResponse response = client_->Post(headers, request);
-            Log({"Response from ", endpoint_, "\nHTTP status ", std::to_string(response.status), "\n", response.body, "\n"});
+            Log({"Response from ", endpoint_, "\nHTTP status ", std::to_string(response.status), "\n",
+                 response.body, "\n"});
             return response;
         } catch (const SOAPSocketException& failure) {
             Log({failure.what(), "\n"});
@@ -111,12 +114,13 @@ private:
     const BindingStyle style_;
     const bool omitParameterTypes_;
     const std::unique_ptr<HttpClient> client_;
-    std::vector<std::string> commonHeaders_ = {"Content-Type: text/xml; charset=utf-8", "User-Agent: soaplib"};
+    std::vector<std::string> commonHeaders_ = {"Content-Type: text/xml; charset=utf-8",
+                                               "User-Agent: soaplib"};
     std::vector<std::string> tokens_;
 };
 
-SOAPProxyPtr MakeProxy(std::string_view endpointUrl, std::optional<Url> httpProxy, int timeoutSeconds, BindingStyle style,
-                       bool omitParameterTypes) {
+SOAPProxyPtr MakeProxy(std::string_view endpointUrl, std::optional<Url> httpProxy, int timeoutSeconds,
+                       BindingStyle style, bool omitParameterTypes) {
     const HttpRoute route{Url::Parse(endpointUrl, "endpoint"), std::move(httpProxy),
                           std::chrono::seconds(std::max(timeoutSeconds, 0))};
     return SOAPProxyPtr(new HttpSOAPProxy(route, style, omitParameterTypes));
@@ -135,7 +139,8 @@ SOAPProxyPtr InitSOAPProxy(std::string_view endpointUrl, int timeoutSeconds, Bin
 
 SOAPProxyPtr InitSOAPProxyEx(std::string_view endpointUrl, std::string_view httpProxyUrl, int timeoutSeconds,
                              BindingStyle style, bool omitParameterTypes) {
-    return MakeProxy(endpointUrl, Url::Parse(httpProxyUrl, "HTTP proxy"), timeoutSeconds, style, omitParameterTypes);
+    return MakeProxy(endpointUrl, Url::Parse(httpProxyUrl, "HTTP proxy"), timeoutSeconds, style,
+                     omitParameterTypes);
 }
 
 }  // namespace soaplib

@@ -23,7 +23,8 @@ constexpr std::size_t kBudgetPerDocumentByte = 32;
 constexpr std::size_t kChildrenOverhead = 512;
 
 std::size_t BudgetFor(std::size_t documentSize) {
-    constexpr std::size_t kLargest = (std::numeric_limits<std::size_t>::max() - kBaseBudget) / kBudgetPerDocumentByte;
+    constexpr std::size_t kLargest =
+        (std::numeric_limits<std::size_t>::max() - kBaseBudget) / kBudgetPerDocumentByte;
     return kBaseBudget + std::min(documentSize, kLargest) * kBudgetPerDocumentByte;
 }
 
@@ -36,7 +37,8 @@ std::optional<std::string_view> ReferredId(const SOAPParameter& element) {
 
 }  // namespace
 
-References::References(const SOAPParameter& root, std::size_t documentSize) : budget_(BudgetFor(documentSize)) {
+References::References(const SOAPParameter& root, std::size_t documentSize)
+    : budget_(BudgetFor(documentSize)) {
     Index(root);
 }
 

@@ -19,7 +19,8 @@ SOAPParameter* FindChild(SOAPParameter& parent, Predicate matches) {
 }
 
 SOAPParameter* FindEnvelopePart(SOAPParameter& parent, std::string_view name) {
-    return FindChild(parent, [name](const SOAPParameter& child) { return child.GetName().Is(name, kEnvelopeNamespace); });
+    return FindChild(
+        parent, [name](const SOAPParameter& child) { return child.GetName().Is(name, kEnvelopeNamespace); });
 }
 
 SOAPParameter& BodyOf(SOAPParameter& envelope) {
@@ -33,7 +34,8 @@ SOAPParameter& BodyOf(SOAPParameter& envelope) {
     return *body;
 }
 
-// The element's text, with its children as bare tags around theirs. For people to read, so nothing is escaped.
+// The element's text, with its children as bare tags around theirs. For people to read, so nothing is
+// escaped.
 void AppendContent(std::string& text, const SOAPParameter& element) {
     text += element.GetString();
     for (std::size_t i = 0; i < element.GetParameterCount(); ++i) {
@@ -51,12 +53,14 @@ std::string FaultPart(const SOAPParameter& fault, std::string_view name) {
 }
 
 SOAPFaultException ExceptionOf(const SOAPParameter& fault) {
-    return {TrimXmlSpace(FaultPart(fault, "faultcode")), FaultPart(fault, "faultstring"), FaultPart(fault, "detail")};
+    return {TrimXmlSpace(FaultPart(fault, "faultcode")), FaultPart(fault, "faultstring"),
+            FaultPart(fault, "detail")};
 }
 
 class ResponseReader {
 public:
-    explicit ResponseReader(std::string_view document) : tree_(ReadElements(document)), body_(BodyOf(tree_.root)) {
+    explicit ResponseReader(std::string_view document)
+        : tree_(ReadElements(document)), body_(BodyOf(tree_.root)) {
         if (tree_.hasReferences) references_.emplace(tree_.root, document.size());
     }
 
@@ -71,17 +75,19 @@ private:
         try {
             return ExceptionOf(Take(fault));
         } catch (const SOAPException&) {
-            // A serialized exception often refers to itself. The fault is still what the caller needs to hear.
+            // A serialized exception often refers to itself. The fault is still what the caller needs to
+            // hear.
             return ExceptionOf(fault);
         }
     }
 
     SOAPParameter& NamedElement(std::string_view name) {
-        SOAPParameter* element =
-            FindChild(body_, [name](const SOAPParameter& child) { return child.GetName().GetName() == name; });
+        SOAPParameter* element = FindChild(
+            body_, [name](const SOAPParameter& child) { return child.GetName().GetName() == name; });
         if (element != nullptr) return *element;
         throw SOAPException::Format("The response holds the element '%s' in place of '%s'",
-                                    FirstRootElement().GetName().GetName().c_str(), std::string(name).c_str());
+                                    FirstRootElement().GetName().GetName().c_str(),
+                                    std::string(name).c_str());
     }
 
     SOAPParameter& FirstRootElement() {
@@ -92,7 +98,9 @@ private:
         return element ? *element : body_.GetParameterAt(0);
     }
 
-    SOAPParameter Take(SOAPParameter& element) { return references_ ? references_->Expand(element) : std::move(element); }
+    SOAPParameter Take(SOAPParameter& element) {
+        return references_ ? references_->Expand(element) : std::move(element);
+    }
 
     ElementTree tree_;
     SOAPParameter& body_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/text.h"
 #include "soaplib/binary_text.h"
 #include "soaplib/characters.h"
 
@@ -37,8 +36,9 @@ std::string Unescape(std::string_view text) {
     std::string plain;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const bool mayBeEscape = text[at] == '%' && at + kEscapeDigits < text.size();
-        const auto byte = mayBeEscape ? ParseWhole<unsigned char>(text.substr(at + 1, kEscapeDigits), kHexadecimal)
-                                      : std::nullopt;
+        const auto byte = mayBeEscape
+                              ? ParseWhole<unsigned char>(text.substr(at + 1, kEscapeDigits), kHexadecimal)
+                              : std::nullopt;
         plain += byte ? static_cast<char>(*byte) : text[at];
         if (byte) at += kEscapeDigits;
     }
@@ -51,13 +51,15 @@ Credentials ParseUserInformation(std::string_view text) {
 }
 
 bool HasPrefix(std::string_view text, std::string_view prefix) {
-    return vq::platform::EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
+    return AsciiLowered(text.substr(0, prefix.size())) == prefix;
 }
 
 }  // namespace
 
 Url Url::Parse(std::string_view text, const char* role) {
-    const auto refuse = [role](const char* reason) { throw SOAPException::Format("The %s URL %s", role, reason); };
+    const auto refuse = [role](const char* reason) {
+        throw SOAPException::Format("The %s URL %s", role, reason);
+    };
     text = TrimXmlSpace(text);
     if (text.empty()) refuse("is empty");
     if (std::ranges::any_of(text, IsAsciiControl)) refuse("holds a control character");
@@ -78,7 +80,8 @@ Url Url::Parse(std::string_view text, const char* role) {
     if (url.host.empty() || url.host.find_first_of(" \\;=") != std::string::npos) refuse("has no valid host");
 
     const std::uint16_t defaultPort = url.isSecure ? kHttpsPort : kHttpPort;
-    url.port = authority.size() > 1 ? ParseWhole<std::uint16_t>(authority.substr(1)).value_or(0) : defaultPort;
+    url.port =
+        authority.size() > 1 ? ParseWhole<std::uint16_t>(authority.substr(1)).value_or(0) : defaultPort;
     if (url.port == 0) refuse("has no valid port");
 
     url.target = (text.starts_with('/') ? "" : "/") + EscapeUri(text.substr(0, text.find('#')));

@@ -147,7 +147,8 @@ private:
         for (std::size_t i = 0, count = parent.GetParameterCount(); i < count; ++i) {
             const SOAPParameter& child = parent.GetParameterAt(i);
             const std::string_view nameSpace = child.GetName().GetNamespace();
-            WriteElement(child, child.GetName().GetName(), areQualified ? nameSpace : "", depth + 1, omitTypes);
+            WriteElement(child, child.GetName().GetName(), areQualified ? nameSpace : "", depth + 1,
+                         omitTypes);
         }
         StartLine(xml_, depth);
     }
@@ -165,7 +166,8 @@ private:
     }
 
     void WriteName(std::string_view name, std::string_view nameSpace) {
-        if (!IsXmlName(name)) throw SOAPException::Format("'%s' is not an XML name", std::string(name).c_str());
+        if (!IsXmlName(name))
+            throw SOAPException::Format("'%s' is not an XML name", std::string(name).c_str());
         prefixes_.AppendPrefix(xml_, nameSpace);
         xml_ += name;
     }
@@ -194,7 +196,8 @@ void XMLComposer::SetAddWhiteSpace(bool add) {
     addWhiteSpace = add;
 }
 
-std::string XMLComposer::ComposeRequest(const SOAPMethod& method, BindingStyle style, bool omitParameterTypes) {
+std::string XMLComposer::ComposeRequest(const SOAPMethod& method, BindingStyle style,
+                                        bool omitParameterTypes) {
     return RequestWriter(style).Write(method, omitParameterTypes);
 }
 

@@ -63,7 +63,8 @@ struct Exchange {
 
     // When a kept connection dies without an answer, libcurl connects anew to send the request again. The
     // server may have acted on the first, so the second is stopped before its first byte.
-    static int OnAboutToSend(void* context, char* /*peer*/, char* /*local*/, int /*peerPort*/, int /*localPort*/) {
+    static int OnAboutToSend(void* context, char* /*peer*/, char* /*local*/, int /*peerPort*/,
+                             int /*localPort*/) {
         return ++static_cast<Exchange*>(context)->attempts == 1 ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
     }
 
@@ -116,7 +117,8 @@ public:
         for (const CURLoption context : {CURLOPT_PREREQDATA, CURLOPT_HEADERDATA, CURLOPT_WRITEDATA})
             Set(context, &exchange);
 
-        if (const CURLcode code = curl_easy_perform(handle_.get()); code != CURLE_OK) ThrowFailure(code, exchange);
+        if (const CURLcode code = curl_easy_perform(handle_.get()); code != CURLE_OK)
+            ThrowFailure(code, exchange);
 
         exchange.response.status = static_cast<int>(Get<long>(CURLINFO_RESPONSE_CODE));
         if (const char* type = Get<const char*>(CURLINFO_CONTENT_TYPE)) exchange.response.contentType = type;

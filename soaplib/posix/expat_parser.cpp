@@ -36,7 +36,8 @@ public:
             const std::string_view slice = document.substr(0, kSliceSize);
             document.remove_prefix(slice.size());
             const int length = static_cast<int>(slice.size());
-            if (XML_Parse(parser_.get(), slice.data(), length, document.empty()) != XML_STATUS_OK) ThrowFailure();
+            if (XML_Parse(parser_.get(), slice.data(), length, document.empty()) != XML_STATUS_OK)
+                ThrowFailure();
         } while (!document.empty());
     }
 
@@ -65,7 +66,8 @@ private:
 
     void OnText(const char* text, int length) { handler_.Text({text, static_cast<std::size_t>(length)}); }
 
-    void OnDoctype(const char* /*name*/, const char* /*systemId*/, const char* /*publicId*/, int /*hasSubset*/) {
+    void OnDoctype(const char* /*name*/, const char* /*systemId*/, const char* /*publicId*/,
+                   int /*hasSubset*/) {
         throw DoctypeError();
     }
 

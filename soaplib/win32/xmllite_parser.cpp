@@ -1,0 +1,146 @@
+#include <windows.h>
+
+#include <shlwapi.h>
+#include <wrl/client.h>
+#include <xmllite.h>
+
+#include <climits>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/library.h"
+#include "soaplib/win32/wide_text.h"
+#include "soaplib/xml_parser.h"
+
+namespace soaplib {
+namespace {
+
+using Microsoft::WRL::ComPtr;
+
+constexpr GUID kXmlReaderId = {0x7279FC81, 0x709D, 0x4095, {0xB6, 0x3D, 0x69, 0xFE, 0x4B, 0x0D, 0x90, 0x30}};
+constexpr std::string_view kDeclarationNamespace = "http://www.w3.org/2000/xmlns/";
+
+// MinGW has no import library for XmlLite, so it is loaded by name. It stays loaded, because the moment to
+// let it go would be under the loader's lock.
+ComPtr<IXmlReader> CreateReader() {
+    using Factory = HRESULT WINAPI(REFIID, void**, IMalloc*);
+    static Factory* const kFactory =
+        vq::platform::FindFunction<Factory>(vq::platform::LoadModule("xmllite.dll"), "CreateXmlReader");
+    ComPtr<IXmlReader> reader;
+    if (kFactory == nullptr || FAILED(kFactory(kXmlReaderId, &reader, nullptr)))
+        throw SOAPException("XmlLite could not start");
+    return reader;
+}
+
+ComPtr<IStream> StreamOf(std::string_view document) {
+    ComPtr<IStream> stream;
+    const auto* bytes = reinterpret_cast<const BYTE*>(document.data());
+    if (document.size() <= INT_MAX)
+        stream.Attach(SHCreateMemStream(bytes, static_cast<UINT>(document.size())));
+    if (!stream) throw SOAPMemoryException();
+    return stream;
+}
+
+class XmlLiteParser {
+public:
+    explicit XmlLiteParser(XmlHandler& handler) : handler_(handler) {}
+
+    void Parse(std::string_view document) {
+        Check(reader_->SetProperty(XmlReaderProperty_DtdProcessing, DtdProcessing_Prohibit));
+        Check(reader_->SetProperty(XmlReaderProperty_MaxElementDepth, 0));  // The handler sets the limit.
+        Check(reader_->SetInput(StreamOf(document).Get()));
+        for (XmlNodeType type{}; Check(reader_->Read(&type));) Report(type);
+        if (!hasRoot_ || depth_ > 0) throw MalformedXmlError("the document ends too early", Line());
+    }
+
+private:
+    struct OwnedAttribute {
+        std::string name;
+        std::string nameSpace;
+        std::string value;
+    };
+
+    void Report(XmlNodeType type) {
+        switch (type) {
+        case XmlNodeType_Element: return OnStart();
+        case XmlNodeType_EndElement: return OnEnd();
+        case XmlNodeType_Text:
+        case XmlNodeType_CDATA:
+        case XmlNodeType_Whitespace: return OnText();
+        case XmlNodeType_DocumentType: throw DoctypeError();
+        default: return;
+        }
+    }
+
+    void OnStart() {
+        const bool isEmpty = reader_->IsEmptyElement() != FALSE;
+        const std::string name = Read(&IXmlReader::GetLocalName);
+        const std::string nameSpace = Read(&IXmlReader::GetNamespaceUri);
+        ReadAttributes();
+        hasRoot_ = true;
+        ++depth_;
+        handler_.StartElement({name, nameSpace}, attributes_);
+        if (isEmpty) OnEnd();
+    }
+
+    void OnEnd() {
+        --depth_;
+        handler_.EndElement();
+    }
+
+    void OnText() {
+        if (depth_ > 0) handler_.Text(Read(&IXmlReader::GetValue));
+    }
+
+    void ReadAttributes() {
+        attributeTexts_.clear();
+        for (bool more = Check(reader_->MoveToFirstAttribute()); more;
+             more = Check(reader_->MoveToNextAttribute())) {
+            attributeTexts_.push_back({Read(&IXmlReader::GetLocalName), Read(&IXmlReader::GetNamespaceUri),
+                                       Read(&IXmlReader::GetValue)});
+        }
+        attributes_.clear();
+        for (const auto& [name, nameSpace, value] : attributeTexts_)
+            if (nameSpace != kDeclarationNamespace) attributes_.push_back({{name, nameSpace}, value});
+    }
+
+    template <class Getter>
+    std::string Read(Getter getter) {
+        const wchar_t* text = nullptr;
+        UINT length = 0;
+        Check((reader_.Get()->*getter)(&text, &length));
+        return ToUtf8({text, length});
+    }
+
+    // Throws for a failure; false when there was nothing more to read.
+    bool Check(HRESULT result) const {
+        if (SUCCEEDED(result)) return result == S_OK;
+        if (result == E_OUTOFMEMORY) throw SOAPMemoryException();
+        if (result == static_cast<HRESULT>(WC_E_DTDPROHIBITED)) throw DoctypeError();
+        char reason[sizeof "XmlLite error 0x12345678"];
+        std::snprintf(reason, sizeof reason, "XmlLite error 0x%08lX", static_cast<unsigned long>(result));
+        throw MalformedXmlError(reason, Line());
+    }
+
+    UINT Line() const {
+        UINT line = 0;
+        reader_->GetLineNumber(&line);
+        return line;
+    }
+
+    XmlHandler& handler_;
+    const ComPtr<IXmlReader> reader_ = CreateReader();
+    std::vector<OwnedAttribute> attributeTexts_;
+    std::vector<XmlAttribute> attributes_;  // Views of attributeTexts_.
+    std::size_t depth_ = 0;
+    bool hasRoot_ = false;
+};
+
+}  // namespace
+
+void ParseXml(std::string_view document, XmlHandler& handler) {
+    XmlLiteParser(handler).Parse(document);
+}
+
+}  // namespace soaplib

@@ -1,0 +1,39 @@
+// TCP sockets on 127.0.0.1, for the peers that tests play themselves.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vq::test {
+
+// Owns one socket, for one thread at a time. Setting one up throws when the system refuses.
+class LoopbackSocket {
+public:
+    // Holds a free port. Connections to it are refused until Listen is called.
+    LoopbackSocket();
+    LoopbackSocket(LoopbackSocket&& other) noexcept;
+    LoopbackSocket& operator=(LoopbackSocket&&) = delete;
+    ~LoopbackSocket();
+
+    std::uint16_t Port() const;
+    void Listen() const;
+    LoopbackSocket Accept() const;
+
+    // Whether Accept or Receive can return without waiting.
+    bool WaitUntilReadable(std::chrono::milliseconds limit) const;
+
+    // The next bytes; none once the peer has gone.
+    std::string Receive() const;
+
+    // Gives up quietly when the peer has gone.
+    void Send(std::string_view bytes) const;
+
+private:
+    explicit LoopbackSocket(std::intptr_t handle);
+
+    std::intptr_t handle_;
+};
+
+}  // namespace vq::test
