@@ -1,0 +1,21 @@
+// The texts of blobs. XsdType says what ToText and FromText promise.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "soapclient/host_value_snapshot.h"
+
+namespace vq::soap {
+
+struct Base64Text {
+    static std::string ToText(HostSession& session, const HostValueSnapshot& value);
+    static void FromText(HostSession& session, std::string_view text, HostValueSnapshot& value);
+};
+
+struct HexText {
+    static std::string ToText(HostSession& session, const HostValueSnapshot& value);
+    static void FromText(HostSession& session, std::string_view text, HostValueSnapshot& value);
+};
+
+}  // namespace vq::soap

@@ -1,0 +1,49 @@
+#include "soapclient/marshal/date_time_texts.h"
+
+#include "soapclient/host_checks.h"
+#include "soapclient/marshal/xsd_date_time.h"
+
+namespace vq::soap {
+
+std::string DateText::ToText(HostSession& session, const HostValueSnapshot& value) {
+    DateTimeParts parts;
+    session.DateParts(SnapshotValue<HostDate>(value), &parts.year, &parts.month, &parts.day);
+    return FormatXsdDate(parts);
+}
+
+void DateText::FromText(HostSession& session, std::string_view text, HostValueSnapshot& value) {
+    const DateTimeParts parts = ParseXsdDate(text);
+    const HostDate date = CheckMade(session.MakeDate());
+    CheckStored(session.AssignDate(date, parts.year, parts.month, parts.day));
+    SetSnapshotValue(value, date);
+}
+
+std::string TimeText::ToText(HostSession& session, const HostValueSnapshot& value) {
+    DateTimeParts parts;
+    session.TimeParts(SnapshotValue<HostTime>(value), &parts.hour, &parts.minute, &parts.seconds);
+    return FormatXsdDateTime(TimeForm::TimeOnly, parts);
+}
+
+void TimeText::FromText(HostSession& session, std::string_view text, HostValueSnapshot& value) {
+    const DateTimeParts parts = ParseXsdDateTime(TimeForm::TimeOnly, text);
+    const HostTime time = CheckMade(session.MakeTime());
+    CheckStored(session.AssignTime(time, parts.hour, parts.minute, parts.seconds));
+    SetSnapshotValue(value, time);
+}
+
+std::string DateTimeText::ToText(HostSession& session, const HostValueSnapshot& value) {
+    DateTimeParts parts;
+    session.DateTimeParts(SnapshotValue<HostDateTime>(value), &parts.year, &parts.month, &parts.day,
+                          &parts.hour, &parts.minute, &parts.seconds);
+    return FormatXsdDateTime(TimeForm::DateAndTime, parts);
+}
+
+void DateTimeText::FromText(HostSession& session, std::string_view text, HostValueSnapshot& value) {
+    const DateTimeParts parts = ParseXsdDateTime(TimeForm::DateAndTime, text);
+    const HostDateTime dateTime = CheckMade(session.MakeDateTime());
+    CheckStored(session.AssignDateTime(dateTime, parts.year, parts.month, parts.day, parts.hour, parts.minute,
+                                       parts.seconds));
+    SetSnapshotValue(value, dateTime);
+}
+
+}  // namespace vq::soap

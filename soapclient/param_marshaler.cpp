@@ -1,0 +1,76 @@
+#include "soapclient/param_marshaler.h"
+
+#include <cstdint>
+#include <exception>
+
+#include "soapclient/declared_elements.h"
+#include "soapclient/proxy_metadata.h"
+
+namespace vq::soap {
+namespace {
+
+using soaplib::SOAPParameter;
+
+// An alias text may list more parameters than the call has arguments.
+HostValue* FindArgument(HostCallInfo& call, std::int32_t index) {
+    return index < call.arguments->Count() ? call.arguments->At(index) : nullptr;
+}
+
+// Servers disagree about what the returned element is called. So when the declared name is missing or does
+// not convert, "return" is tried, and then the name of the type.
+HostValueSnapshot DeserializeReturnValue(CallScope& scope, const ValueDeclaration& declaration,
+                                         const SOAPParameter& response, const HostValueSnapshot& blank) {
+    const SOAPParameter* named = FindElement(response, declaration.name);
+    const SOAPParameter* conventional = FindElement(response, u"return");
+    const SOAPParameter* typed = FindElement(response, GetLocalName(declaration.xmlType));
+
+    HostValueSnapshot value = blank;
+    std::exception_ptr firstError;
+    const auto converts = [&](auto deserialize) {
+        const std::exception_ptr error = CatchConversionError(deserialize);
+        if (!error) return true;
+        if (!firstError) firstError = error;
+        value = blank;
+        return false;
+    };
+    if (named != nullptr && converts([&] { DeserializeNullableElement(scope, declaration, named, value); }))
+        return value;
+    if (conventional != nullptr && conventional != named &&
+        converts([&] { DeserializeElement(scope, declaration, *conventional, value); }))
+        return value;
+    if (firstError && (typed == nullptr || typed == named)) std::rethrow_exception(firstError);
+    DeserializeNullableElement(scope, declaration, typed, value);
+    return value;
+}
+
+}  // namespace
+
+void ParamMarshaler::SerializeArguments(SOAPParameter& method, HostCallInfo& call,
+                                        std::u16string_view parameterText) {
+    std::int32_t index = 0;
+    for (const ParameterDeclaration& parameter : ParseRequestParameters(parameterText)) {
+        HostValue* argument = FindArgument(call, index++);
+        if (!parameter.isInput) continue;
+        SerializeElement(scope_, parameter, HostValueSnapshot::Read(argument), method,
+                         method.GetName().GetNamespace(), /*qualified=*/true);
+    }
+}
+
+void ParamMarshaler::DeserializeResponse(const SOAPParameter& response, HostCallInfo& call,
+                                         std::u16string_view parameterText) {
+    const ResponseDeclaration declared = ParseResponseParameters(parameterText);
+    std::int32_t index = 0;
+    for (const ParameterDeclaration& parameter : declared.parameters) {
+        HostValue* argument = FindArgument(call, index++);
+        if (!parameter.isOutput) continue;
+        HostValueSnapshot value = HostValueSnapshot::Read(argument);
+        DeserializeNullableElement(scope_, parameter, FindElement(response, parameter.name), value);
+        if (argument != nullptr) value.Write(*argument);
+    }
+    if (declared.returnValue) {
+        const HostValueSnapshot blank = HostValueSnapshot::ReadType(*call.result);
+        DeserializeReturnValue(scope_, *declared.returnValue, response, blank).Write(*call.result);
+    }
+}
+
+}  // namespace vq::soap
