@@ -1,0 +1,66 @@
+#include "platform/tcp_connection.h"
+
+#include <netinet/in.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace vq::platform {
+namespace {
+
+int Descriptor(std::intptr_t socket) {
+    return static_cast<int>(socket);
+}
+
+SocketError ErrorOf(int result) {
+    return result < 0 ? errno : kNoSocketError;
+}
+
+}  // namespace
+
+TcpConnection::~TcpConnection() {
+    if (socket_ != kNoSocket) close(Descriptor(socket_));
+}
+
+SocketError TcpConnection::Start() {
+    started_ = true;
+    return kNoSocketError;
+}
+
+SocketError TcpConnection::Open() {
+    socket_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    return ErrorOf(Descriptor(socket_));
+}
+
+SocketError TcpConnection::Connect(TcpEndpoint peer) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = peer.port;
+    address.sin_addr.s_addr = peer.address;
+    return ErrorOf(connect(Descriptor(socket_), reinterpret_cast<const sockaddr*>(&address), sizeof address));
+}
+
+SocketError TcpConnection::SetBlocking() {
+    int nonBlocking = 0;
+    return ErrorOf(ioctl(Descriptor(socket_), FIONBIO, &nonBlocking));
+}
+
+SocketError TcpConnection::Send(std::span<const std::byte> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t sent = send(Descriptor(socket_), bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent <= 0) return sent < 0 ? errno : EPIPE;
+        bytes = bytes.subspan(static_cast<std::size_t>(sent));
+    }
+    return kNoSocketError;
+}
+
+bool TcpConnection::PeerHasClosed() const {
+    char next = 0;
+    const ssize_t waiting = recv(Descriptor(socket_), &next, 1, MSG_PEEK | MSG_DONTWAIT);
+    return waiting == 0 || (waiting < 0 && errno != EAGAIN && errno != EINTR);
+}
+
+}  // namespace vq::platform

@@ -1,0 +1,66 @@
+#include "platform/tcp_connection.h"
+
+#include <winsock.h>
+
+namespace vq::platform {
+namespace {
+
+SOCKET Handle(std::intptr_t socket) {
+    return static_cast<SOCKET>(socket);
+}
+
+SocketError ErrorOf(int result) {
+    return result == SOCKET_ERROR ? WSAGetLastError() : kNoSocketError;
+}
+
+}  // namespace
+
+TcpConnection::~TcpConnection() {
+    if (socket_ != kNoSocket) closesocket(Handle(socket_));
+    if (started_) WSACleanup();
+}
+
+SocketError TcpConnection::Start() {
+    WSADATA details;
+    const SocketError error = WSAStartup(MAKEWORD(1, 1), &details);
+    started_ = error == kNoSocketError;
+    return error;
+}
+
+SocketError TcpConnection::Open() {
+    socket_ = static_cast<std::intptr_t>(socket(AF_INET, SOCK_STREAM, 0));
+    return socket_ == kNoSocket ? WSAGetLastError() : kNoSocketError;
+}
+
+SocketError TcpConnection::Connect(TcpEndpoint peer) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = peer.port;
+    address.sin_addr.s_addr = peer.address;
+    return ErrorOf(connect(Handle(socket_), reinterpret_cast<const sockaddr*>(&address), sizeof address));
+}
+
+SocketError TcpConnection::SetBlocking() {
+    u_long nonBlocking = 0;
+    return ErrorOf(ioctlsocket(Handle(socket_), static_cast<long>(FIONBIO), &nonBlocking));
+}
+
+SocketError TcpConnection::Send(std::span<const std::byte> bytes) {
+    while (!bytes.empty()) {
+        const int sent = send(Handle(socket_), reinterpret_cast<const char*>(bytes.data()),
+                              static_cast<int>(bytes.size()), 0);
+        if (sent <= 0) return sent < 0 ? WSAGetLastError() : WSAECONNRESET;
+        bytes = bytes.subspan(static_cast<std::size_t>(sent));
+    }
+    return kNoSocketError;
+}
+
+bool TcpConnection::PeerHasClosed() const {
+    fd_set readable{.fd_count = 1, .fd_array = {Handle(socket_)}};
+    const timeval noWait{};
+    if (select(0, &readable, nullptr, nullptr, &noWait) == 0) return false;
+    char next = 0;
+    return recv(Handle(socket_), &next, 1, MSG_PEEK) <= 0;
+}
+
+}  // namespace vq::platform
