@@ -1,0 +1,40 @@
+#include "standins/vqvm/scripted_instance.h"
+
+#include <utility>
+
+#include "standins/vqvm/machine.h"
+
+namespace vq::standin::vm {
+
+ScriptedInstance::ScriptedInstance(const Program& program, std::uint32_t id)
+    : machine_(std::make_unique<Machine>(program, id)) {}
+
+ScriptedInstance::~ScriptedInstance() {
+    if (thread_.joinable()) thread_.join();
+}
+
+void ScriptedInstance::Start() {
+    thread_ = std::thread([this] { log_ = Call(); });
+}
+
+CallLog ScriptedInstance::Join() {
+    thread_.join();
+    return std::move(log_);
+}
+
+CallLog ScriptedInstance::Call() {
+    return machine_->Call();
+}
+
+bool ScriptedInstance::HasHooks() const {
+    const VmDebugHooks& hooks = *machine_->hooks;
+    return hooks.breakList || hooks.watchList || hooks.breakCallback || hooks.watchCallback;
+}
+
+std::vector<VmWatchKind> ScriptedInstance::WatchKinds() const {
+    std::vector<VmWatchKind> kinds;
+    for (const VmWatch& watch : ListRange<VmWatch>(machine_->hooks->watchList)) kinds.push_back(watch.kind);
+    return kinds;
+}
+
+}  // namespace vq::standin::vm
