@@ -1,0 +1,62 @@
+#include "component/debugger/remote_debugger.h"
+
+#include <algorithm>
+
+namespace vq::kst {
+
+HRESULT RemoteDebugger::QueryInterface(const Guid& id, void** object) {
+    if (std::ranges::count(kIds, id) == 0) return DbgRefCounted::QueryInterface(id, object);
+    *object = Retain<IRemoteDebugger>(this).release();
+    return kOk;
+}
+
+HRESULT RemoteDebugger::Connect(platform::TcpEndpoint listener) {
+    const std::lock_guard lock(lock_);
+    return DBG_Connection::Create(handle_, listener, connection_);
+}
+
+HRESULT RemoteDebugger::StartDebugging() {
+    const std::lock_guard lock(lock_);
+    debuggingEnabled_ = true;
+    return kOk;
+}
+
+HRESULT RemoteDebugger::StopDebugging() {
+    const std::lock_guard lock(lock_);
+    DisableDebugging();
+    return UnSetBreakpoints(0, {}, /*all=*/true);
+}
+
+void RemoteDebugger::OnRelease() {
+    const std::lock_guard lock(lock_);
+    DisableDebugging();
+    // These may be running, so their hooks must stay. The broker clears them at their next report.
+    while (instances_.Size() > 0) RemoveDebugInstance(instances_.ElementAt(0));
+    connection_.reset();
+}
+
+HRESULT RemoteDebugger::SendKind60(std::uint32_t value) {
+    const std::lock_guard lock(lock_);
+    return connection_ ? connection_->SendKind60(value) : kFail;
+}
+
+void RemoteDebugger::CheckConnection() {
+    const std::lock_guard lock(lock_);
+    if (connection_ && connection_->PeerHasClosed()) DisableDebugging();
+}
+
+HRESULT RemoteDebugger::CheckSent(HRESULT result, DebugInstance& instance) {
+    if (Failed(result)) {
+        DropInstance(instance);
+        DisableDebugging();
+    }
+    return result;
+}
+
+void RemoteDebugger::DisableDebugging() {
+    debuggingEnabled_ = false;
+    const auto isStopped = [](const DebugInstance& instance) { return instance.stop != nullptr; };
+    while (DebugInstance* const instance = instances_.Find(isStopped)) DropInstance(*instance);
+}
+
+}  // namespace vq::kst

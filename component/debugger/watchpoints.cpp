@@ -1,0 +1,79 @@
+// RemoteDebugger: the IDE's watchpoints.
+#include <tuple>
+
+#include "component/debugger/remote_debugger.h"
+#include "component/debugger/variable_lookup.h"
+#include "component/host_text.h"
+#include "sdk/vm_debug.h"
+
+namespace vq::kst {
+namespace {
+
+VmWatchKind WatchKindOf(VariableScope scope) {
+    switch (scope) {
+    case VariableScope::Global: return VmWatchKind::Global;
+    case VariableScope::Shared: return VmWatchKind::Shared;
+    case VariableScope::Instance:
+    case VariableScope::Parent: return VmWatchKind::Instance;
+    default: return VmWatchKind::Local;
+    }
+}
+
+void InstallWatch(VmContext& context, WatchpointEntry& entry, VariableScope scope) {
+    if (!entry.variable) return;
+    entry.vmWatch =
+        VmAddWatch(context.hooks, entry.variable.get(), entry.kind, static_cast<char>(scope), entry.watchId);
+}
+
+}  // namespace
+
+HRESULT RemoteDebugger::SetWatchpoint(InstanceId id, WatchId watchId, const OrbString& name,
+                                      VariableScope scope) {
+    const std::lock_guard lock(lock_);
+    VmContext* const context = GetVmContext(id);
+    if (!context) return kFail;
+
+    FoundVariable found = LookupVariable(*context, scope, Widen(name.Text()));
+    WatchpointEntry& entry =
+        watchpoints_.Append({watchId, id, nullptr, std::move(found.descriptor), WatchKindOf(found.scope)});
+    InstallWatch(*context, entry, scope);
+    return entry.variable ? kOk : kFail;
+}
+
+HRESULT RemoteDebugger::UnSetWatchpoint(InstanceId id, WatchId watchId) {
+    const std::lock_guard lock(lock_);
+    const VmContext* const context = GetVmContext(id);
+    watchpoints_.RemoveIf([&](const WatchpointEntry& entry) {
+        if (entry.watchId != watchId) return false;
+        if (entry.instanceId != id)
+            ++breakpointGeneration_;  // That instance may be running; it loses the watch when it is next
+                                      // resumed.
+        else if (context && entry.vmWatch)
+            VmRemoveWatch(context->hooks, entry.vmWatch);
+        return true;
+    });
+    return kOk;
+}
+
+HRESULT RemoteDebugger::OnWatchpointHit(InstanceId id, WatchId watchId) {
+    const std::lock_guard lock(lock_);
+    UnSetWatchpoint(id, watchId);
+    return connection_ ? connection_->SendWatchpointHit(id, watchId) : kFail;
+}
+
+void RemoteDebugger::ReinstallWatchpoints(VmContext& context, InstanceId id) {
+    for (WatchpointEntry& entry : watchpoints_)
+        if (entry.instanceId == id) InstallWatch(context, entry, VariableScope::Any);
+}
+
+void RemoteDebugger::ForgetWatchpoints(const DebugInstance& instance) {
+    const bool contextIsGone = instance.vm->GetContext() == nullptr;
+    watchpoints_.RemoveIf([&](WatchpointEntry& entry) {
+        if (entry.instanceId != instance.instanceId) return false;
+        // A context takes the descriptors that it has lent with it.
+        if (contextIsGone) std::ignore = entry.variable.release();
+        return true;
+    });
+}
+
+}  // namespace vq::kst
