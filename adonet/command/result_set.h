@@ -52,6 +52,7 @@ public:
     HRESULT FetchOther();
 
 private:
+    // kFalse at the end of the rows.
     HRESULT Fetch(FetchProtocol protocol, bool closeAtEnd);
 
     Connection& connection_;

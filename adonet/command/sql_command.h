@@ -91,6 +91,8 @@ private:
     CallRules RulesForCalls() const;
     HRESULT SendProcedureCall(const ProcedureCall& call, SafeArrayView parameters, std::int32_t flag,
                               SafeArray& outputDescription);
+    void BeginCall();
+    void FinishCall(std::int32_t columnCount);
     void SetOutputs(std::vector<ProcedureOutput> outputs);
     HRESULT FetchOutputs(FetchProtocol protocol, ReturnCode whenNone);
 
@@ -101,8 +103,9 @@ private:
     std::int32_t rowCount_ = 0;
     bool executedAtPrepare_ = false;
     bool multipleResults_ = false;
-    std::u16string boundCommandText_;       // empty once the bridge has it
-    std::vector<ProcedureOutput> outputs_;  // the return value first
+    StatementKind rerunKind_ = StatementKind::None;  // of the last bound statement, which the bridge keeps
+    std::u16string boundCommandText_;                // empty once the bridge has it
+    std::vector<ProcedureOutput> outputs_;           // the return value first
 };
 
 }  // namespace vq::ado

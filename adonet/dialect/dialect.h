@@ -18,6 +18,7 @@
 namespace vq::ado {
 
 class Connection;
+struct ColumnDraft;
 
 // What differs between providers and between servers, for one connection: the data types, the layout of
 // schema rows, the form of literals and the case of names. The connection owns it; only the runtime's thread
@@ -53,7 +54,7 @@ public:
     virtual HRESULT LoadTypeList() = 0;
 
     // Handlers, which answer in the request's result. The function lists stay the dialect's.
-    virtual HRESULT FormatDateTimeLiteral();
+    HRESULT FormatDateTimeLiteral();
     void GetFunctionList(bool aggregate);
     void GetDefaultKeywords();
 
@@ -84,10 +85,16 @@ public:
 protected:
     // Completes the column from the type that has its type name or, when it has none, its provider code.
     // Answers whether there is such a type.
-    virtual bool MatchColumnType(ColumnRecord& column);
+    virtual bool MatchColumnType(ColumnDraft& column) const;
+
+    // The literal for a value that has a date or a time, when the connection sets no format for it.
+    virtual HRESULT DefaultLiteral(const HostDateTime& value, std::u16string& literal) const;
 
     Connection& GetConnection() const { return connection_; }
     DbRequest& Request() const { return request_; }
+    ProviderKind Provider() const;
+    ServerKind Server() const;
+    TypeList& Types() const;
 
 private:
     // Texts, and pointers to them that end with one to an empty text.
@@ -95,6 +102,9 @@ private:
         std::u16string texts;
         std::vector<const char16_t*> entries;
     };
+
+    HRESULT FormatLiteral(const HostDateTime& value, std::u16string_view format,
+                          std::u16string& literal) const;
 
     // Informix's own provider describes a whole key in one row, by column numbers.
     bool IsInformixProvider() const;

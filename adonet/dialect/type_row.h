@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/text.h"
 #include "sdk/db_values.h"
 #include "sdk/provider_code.h"
 
@@ -39,5 +42,12 @@ struct TypeRow {
 
 // In the provider's order, which decides between types that match equally well.
 using TypeList = std::vector<TypeRow>;
+
+// The first type of that name, in any letter case, or null.
+inline const TypeRow* FindTypeByName(const TypeList& types, std::u16string_view name) {
+    const auto type = std::ranges::find_if(
+        types, [name](const TypeRow& row) { return platform::EqualsIgnoringCase(row.typeName, name); });
+    return type == types.end() ? nullptr : &*type;
+}
 
 }  // namespace vq::ado
