@@ -147,9 +147,9 @@ public:
     HRESULT GetObjectId();
     HRESULT GetIdentityValue();
     HRESULT SetQuotedIdentifier(bool on);
-    HRESULT GetViewText();
-    HRESULT GetProcedureText();
-    HRESULT GetSynonymText();
+    void GetViewText();
+    void GetProcedureText();
+    void GetSynonymText();
 
     // --- Types, names and other small answers: answers.cpp ---
 
@@ -158,8 +158,19 @@ public:
     void GetTypeList();
     void ValidateIdentifier();
     void QuoteIdentifier();
+    void GetCatalogOwner();
+    void IsSqlServer();
+    void IsSqlClient();
     void GetConnectionObject();
     HRESULT ApplyHostArgument();
+
+    // --- Generating SQL: ddl_requests.cpp ---
+
+    HRESULT CreateTable();
+    HRESULT CreateIndex();
+    HRESULT AlterColumns();
+    HRESULT DropObject();
+    HRESULT SetOuterJoinSyntax();
 
 private:
     static constexpr std::size_t kLiteralCapacity = 256;

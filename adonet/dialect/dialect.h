@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,7 @@ public:
     HRESULT FormatDateTimeLiteral();
     void GetFunctionList(bool aggregate);
     void GetDefaultKeywords();
+    void AnswerCapability();  // capabilities.cpp; leaves the result alone for a question that it does not know
 
     // Each of the rest translates one row of the bridge into a zeroed record. The texts that it attaches are
     // pool copies, which belong to the record; after a failure there are none.
@@ -108,6 +110,8 @@ private:
 
     // Informix's own provider describes a whole key in one row, by column numbers.
     bool IsInformixProvider() const;
+
+    std::optional<std::uint32_t> AnswerFromConnection(FunctionCode code);
 
     Connection& connection_;
     DbRequest& request_;
