@@ -79,7 +79,8 @@ void Connection::IsSqlClient() {
 void Connection::GetConnectionObject() {
     Variant object;
     BridgeStatus status = BridgeStatus::Ok;
-    const bool given = Succeeded(Bridge().GetConnectionObject(&object, &status)) && status >= BridgeStatus::Ok;
+    const bool given =
+        Succeeded(Bridge().GetConnectionObject(&object, &status)) && status >= BridgeStatus::Ok;
     request_.argument = given ? object.DetachObject() : nullptr;
 }
 

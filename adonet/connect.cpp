@@ -86,7 +86,8 @@ std::u16string TextAt(const SafeArray& values, std::size_t index) {
 }  // namespace
 
 HRESULT Connection::Connect() {
-    if (const HRESULT hr = CreateBridge(request_, externalConnection_ != nullptr, link_->bridge); Failed(hr)) {
+    if (const HRESULT hr = CreateBridge(request_, externalConnection_ != nullptr, link_->bridge);
+        Failed(hr)) {
         request_.returnCode = ReturnCode::Error;
         return hr;
     }
@@ -97,7 +98,8 @@ HRESULT Connection::Connect() {
     if (externalConnection_) settings_.ShareID = kExternalShareId;
 
     providerKind_ = ProviderKindOf(settings_.Namespace);
-    const std::optional<std::u16string> text = BuildConnectionString(request_, settings_, Passwords::Included);
+    const std::optional<std::u16string> text =
+        BuildConnectionString(request_, settings_, Passwords::Included);
     if (!text) return kFail;
 
     std::int32_t versionLevel = 0;

@@ -58,7 +58,8 @@ constexpr bool NeedsConnection(FunctionCode code) {
 }
 
 constexpr bool MayRunWhileRowsPending(FunctionCode code) {
-    return code == FunctionCode::Cancel || code == FunctionCode::FetchNext || code == FunctionCode::FetchOther;
+    return code == FunctionCode::Cancel || code == FunctionCode::FetchNext ||
+           code == FunctionCode::FetchOther;
 }
 
 bool Refuse(DbRequest& request, Message message) {
@@ -95,7 +96,8 @@ bool PassesNotificationGuard(DbRequest& request) {
 bool ReachesBridge(DbRequest& request, Connection& connection) {
     if (request.functionCode == FunctionCode::OpenSharedTransaction) return true;  // switches by itself
     if (!connection.IsOrphaned()) return Succeeded(connection.ActivateTransaction());
-    if (request.functionCode == FunctionCode::Disconnect || !NeedsConnection(request.functionCode)) return true;
+    if (request.functionCode == FunctionCode::Disconnect || !NeedsConnection(request.functionCode))
+        return true;
 
     Abandon(request, u"The connection that this transaction shares has been disconnected.");
     return false;
@@ -140,7 +142,8 @@ ReturnCode Perform(DbRequest& request) {
     if (!PassesPendingState(request)) return ReturnCode::Success;
 
     if (Connection* const connection = Connection::Of(request)) {
-        if (!PassesNotificationGuard(request) || !ReachesBridge(request, *connection)) return ReturnCode::Success;
+        if (!PassesNotificationGuard(request) || !ReachesBridge(request, *connection))
+            return ReturnCode::Success;
         if (!request.managedHost) connection->NoteCommandText();
     } else if (NeedsConnection(code)) {
         Fail(request, Message::NoConnection);

@@ -23,7 +23,8 @@ void Answer(DbRequest& request, std::u16string_view text, Message whenEmpty) {
 // Empty when there is no query, and when it fails.
 std::u16string ReadSource(Connection& connection, const std::optional<std::u16string>& query) {
     Bstr source;
-    if (!query || Failed(connection.CallBridge(&AdoNetBridge::GetObjectText, Bstr(*query), &source))) return {};
+    if (!query || Failed(connection.CallBridge(&AdoNetBridge::GetObjectText, Bstr(*query), &source)))
+        return {};
     return std::u16string(source.Text());
 }
 
@@ -41,7 +42,8 @@ std::optional<std::u16string> ProcedureSourceQuery(const Connection& connection,
     const std::u16string_view owner = ViewOf(procedure.owner);
     CatalogManager& catalog = connection.Catalog();
 
-    if (const std::size_t dot = name.find(u'.'); connection.Syntax().Flags.PackageProcedures && dot != name.npos) {
+    if (const std::size_t dot = name.find(u'.');
+        connection.Syntax().Flags.PackageProcedures && dot != name.npos) {
         return catalog.BuildSelectObjectSource(u"VQSelectPackageSyntax", name.substr(0, dot), owner);
     }
     if (procedure.isSystem && connection.Provider() == ProviderKind::OrvClient &&
@@ -61,8 +63,9 @@ std::u16string SynonymDefinition(std::u16string_view owner, std::u16string_view 
     const std::u16string_view link = textAt(2);
     if (table.empty()) return {};
 
-    std::u16string text = EqualsIgnoringCase(owner, u"PUBLIC") ? u"CREATE PUBLIC SYNONYM "
-                                                               : FillPlaceholders(u"CREATE SYNONYM %s.", {owner});
+    std::u16string text = EqualsIgnoringCase(owner, u"PUBLIC")
+                              ? u"CREATE PUBLIC SYNONYM "
+                              : FillPlaceholders(u"CREATE SYNONYM %s.", {owner});
     text.append(synonym).append(u" FOR ");
     if (!tableOwner.empty()) text.append(tableOwner).append(u".");
     text.append(table);
@@ -76,7 +79,8 @@ std::u16string ReadOracleSynonym(Connection& connection) {
     const std::u16string_view owner = ViewOf(request.ownerName);
     const std::u16string_view synonym = ViewOf(request.sqlText);
     std::u16string query = FillPlaceholders(
-        u"SELECT TABLE_OWNER,TABLE_NAME,DB_LINK FROM SYS.ALL_SYNONYMS WHERE OWNER = '%s' AND SYNONYM_NAME = '%s'",
+        u"SELECT TABLE_OWNER,TABLE_NAME,DB_LINK FROM SYS.ALL_SYNONYMS WHERE OWNER = '%s' AND SYNONYM_NAME = "
+        u"'%s'",
         {EscapeLiteral(request, owner), EscapeLiteral(request, synonym)});
     FoldCase(query.data(), IdentifierCase::Upper);
 
@@ -107,7 +111,8 @@ void Connection::GetProcedureText() {
 }
 
 void Connection::GetSynonymText() {
-    Answer(request_, serverKind_ == ServerKind::Oracle ? ReadOracleSynonym(*this) : u"", Message::NoSynonymText);
+    Answer(request_, serverKind_ == ServerKind::Oracle ? ReadOracleSynonym(*this) : u"",
+           Message::NoSynonymText);
 }
 
 }  // namespace vq::ado

@@ -77,7 +77,8 @@ Placeholder ProcedurePlaceholder(const Settings& settings) {
 
 bool HasFractionalSeconds(ProviderKind provider, ProviderCode type) {
     if (provider == ProviderKind::Oracle) return type == ProviderCode::DateTime;
-    return provider == ProviderKind::SqlClient && (type == ProviderCode::DateTime2 || type == ProviderCode::Time);
+    return provider == ProviderKind::SqlClient &&
+           (type == ProviderCode::DateTime2 || type == ProviderCode::Time);
 }
 
 // Item 7 of the runtime's array is its own.
@@ -116,7 +117,8 @@ std::optional<std::uint32_t> Dialect::AnswerFromConnection(FunctionCode code) {
     case Capability240: return true;
     case Capability192:
     case Capability193: return server != ServerKind::Informix;
-    case Capability347: return server != ServerKind::SqlPellora && server != ServerKind::Db2 && !IsInformixProvider();
+    case Capability347:
+        return server != ServerKind::SqlPellora && server != ServerKind::Db2 && !IsInformixProvider();
     case Capability382:
         return server == ServerKind::SqlServer ||
                (server == ServerKind::Orv && versionLevel_ >= kFirstOrvLevelFor382);

@@ -58,7 +58,8 @@ public:
     HRESULT FormatDateTimeLiteral();
     void GetFunctionList(bool aggregate);
     void GetDefaultKeywords();
-    void AnswerCapability();  // capabilities.cpp; leaves the result alone for a question that it does not know
+    void
+    AnswerCapability();  // capabilities.cpp; leaves the result alone for a question that it does not know
 
     // Each of the rest translates one row of the bridge into a zeroed record. The texts that it attaches are
     // pool copies, which belong to the record; after a failure there are none.

@@ -1,0 +1,93 @@
+#include "standins/db_layer/db_cursor.h"
+
+#include "sdk/db_schema_records.h"
+#include "standins/db_layer/value_forms.h"
+
+namespace vq::standin {
+namespace {
+
+// In bytes. A text that does not fit into a buffer of this size replaces it.
+constexpr std::uint32_t kGrowingTextBuffer = 128'002;
+
+}  // namespace
+
+DbCursor::DbCursor(DbTransaction& db, FetchStyle style) : db_(db), style_(style) {
+    const std::int32_t count = db.Ask(FunctionCode::GetResultColumnCount);
+    if (count == 0) return;
+    if (style == FetchStyle::DescribeList) {
+        DescribeIntoList();
+    } else {
+        DescribeIntoBindings(count);
+    }
+}
+
+DbCursor::~DbCursor() {
+    DbRequest& request = db_.Request();
+    if (style_ == FetchStyle::DescribeList) {
+        HostFreeDescribeList(&request);  // with the buffers
+        return;
+    }
+    for (const NextResultColumn& column : columns_) db_.GetPool().Free(column.value);
+    request.bindings = nullptr;
+    request.bindingCount = 0;
+}
+
+void DbCursor::DescribeIntoList() {
+    DbRequest& request = db_.Request();
+    request.argumentA = 1;  // fetches follow
+    db_.Send(FunctionCode::Describe);
+    request.argumentA = 0;
+
+    const std::vector<ColumnRecord*> records = ItemsOf<ColumnRecord>(request.describeList);
+    for (const ColumnRecord* record : records) {
+        const bool blob = HostTypeOf(record->hostType) == HostColumnType::Blob;
+        columns_.push_back({.length = record->length * std::uint32_t{sizeof(char16_t)},
+                            .hostType = blob ? HostTypeField(HostColumnType::VarChar) : record->hostType});
+    }
+    AttachBuffers();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        records[i]->valueBuffer = columns_[i].value;
+        records[i]->nullIndicator = columns_[i].nullIndicator;
+    }
+}
+
+void DbCursor::DescribeIntoBindings(std::int32_t count) {
+    columns_.resize(count);
+    db_.Request().bindings = columns_.data();
+    db_.Request().bindingCount = count;
+    if (db_.Send(FunctionCode::DescribeNext) != ReturnCode::Success) columns_.clear();
+    AttachBuffers();
+}
+
+void DbCursor::AttachBuffers() {
+    indicators_.resize(columns_.size());
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        NextResultColumn& column = columns_[i];
+        const HostColumnType type = HostTypeOf(column.hostType);
+        const std::size_t fixedSize = FixedSize(type, ValueUse::Column);
+        const bool text = fixedSize == 0 && type != HostColumnType::Blob;
+        if (text && style_ == FetchStyle::WholeTexts) column.length = kGrowingTextBuffer;
+        column.value = db_.GetPool().New<std::byte>(fixedSize ? fixedSize : column.length).release();
+        column.nullIndicator = &indicators_[i];
+    }
+}
+
+bool DbCursor::Fetch() {
+    const FunctionCode code =
+        style_ == FetchStyle::DescribeList ? FunctionCode::FetchNext : FunctionCode::FetchOther;
+    return !columns_.empty() && db_.Send(code) == ReturnCode::Success;
+}
+
+std::optional<std::string> DbCursor::Value(std::size_t index) const {
+    if (indicators_.at(index) == kNullIndicator) return std::nullopt;
+    return ValueText(HostTypeOf(columns_[index].hostType), ValueUse::Column, columns_[index].value);
+}
+
+std::string DbCursor::RowText(std::string_view separator) const {
+    std::string text;
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        text.append(i ? separator : "").append(Value(i).value_or("NULL"));
+    return text;
+}
+
+}  // namespace vq::standin
