@@ -25,4 +25,11 @@ std::u16string Widen(const char* text) {
     return Convert<std::u16string>(HostMultiByteToWide, text);
 }
 
+HostPtr<char16_t[]> WidenForHost(const char* text) {
+    const std::u16string wide = Widen(text);
+    auto block = NewHostArray<char16_t>(wide.size() + 1);
+    wide.copy(block.get(), wide.size());
+    return block;
+}
+
 }  // namespace vq::kst
