@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "adonet/dialect/object_name.h"
 #include "adonet/dialect/type_row.h"
 #include "adonet/settings.h"
 #include "adonet/syntax/syntax_record.h"
@@ -151,6 +152,24 @@ public:
     void GetProcedureText();
     void GetSynonymText();
 
+    // --- The schema: table_queries.cpp, key_queries.cpp and procedure_queries.cpp in dialect/ ---
+
+    // The answer is whole or null: null also when nothing is found. A query about one object fails without a
+    // message when the request names none.
+    HRESULT GetAllTables();
+    HRESULT GetTables();
+    HRESULT GetColumns();
+    HRESULT GetIndexes();
+    HRESULT GetPrimaryKey();
+    HRESULT GetForeignKeys();
+    HRESULT GetReferencingTables();
+    HRESULT GetKeyColumns();
+    HRESULT GetProcedureList();
+    HRESULT DescribeProcedure();  // answers in the request's describeList
+
+    // The bridge's rows for a table, or for all where its owner or name is empty.
+    HRESULT GetTablesSchema(const ObjectName& table, SchemaFlags flags, std::int32_t& count, SafeArray& rows);
+
     // --- Types, names and other small answers: answers.cpp ---
 
     void GetTypeColumnSize();
@@ -185,6 +204,11 @@ private:
         bool closed = false;
     };
 
+    struct ResolvedSynonym {
+        ObjectName synonym;
+        ObjectName table;
+    };
+
     void Cleanup();
     void DeliverWarning(const char16_t* warning);
 
@@ -198,6 +222,12 @@ private:
     HRESULT RunStatement();
     HRESULT ResetOnFailure(HRESULT hr);
     HRESULT FinishEarlyExecution(HRESULT hr);
+
+    // Turns the name that a schema query is about into the one to ask the bridge for: that of the table
+    // behind it, if the request's table record marks it as an Oracle synonym.
+    HRESULT ResolveTable(ObjectName& table);
+    HRESULT ResolveSynonym(ObjectName& name);
+    HRESULT GetColumnDefaults(const ObjectName& table, HostList* columns);
 
     DbRequest& request_;
     Settings settings_;
@@ -221,6 +251,7 @@ private:
     bool insideCallback_ = false;
     std::optional<std::u16string> notifyCommandText_;
 
+    ResolvedSynonym synonymCache_;  // the last one
     std::array<char16_t, kLiteralCapacity> literalBuffer_{};
 };
 

@@ -12,8 +12,7 @@ constexpr std::int32_t kOracleJoinMode = 2;
 
 // The first table of the list in the request's argument, or null.
 TableRecord* RequestedTable(const DbRequest& request) {
-    return request.argument ? static_cast<TableRecord*>(HostListFirst(request.ArgumentAs<HostList>()))
-                            : nullptr;
+    return FirstItemOf<TableRecord>(request.ArgumentAs<HostList>());
 }
 
 }  // namespace

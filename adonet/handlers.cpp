@@ -83,6 +83,16 @@ constexpr Route kRoutes[] = {
     {Code::NextResultSet, OnConnection<&Connection::NextResultSet>},
 
     // The schema.
+    {Code::GetAllTables, OnConnection<&Connection::GetAllTables>},
+    {Code::GetTables, OnConnection<&Connection::GetTables>},
+    {Code::GetColumns, OnConnection<&Connection::GetColumns>},
+    {Code::GetIndexes, OnConnection<&Connection::GetIndexes>},
+    {Code::GetPrimaryKey, OnConnection<&Connection::GetPrimaryKey>},
+    {Code::GetForeignKeys, OnConnection<&Connection::GetForeignKeys>},
+    {Code::GetReferencingTables, OnConnection<&Connection::GetReferencingTables>},
+    {Code::GetKeyColumns, OnConnection<&Connection::GetKeyColumns>},
+    {Code::GetProcedureList, OnConnection<&Connection::GetProcedureList>},
+    {Code::DescribeProcedure, OnConnection<&Connection::DescribeProcedure>},
     {Code::GetProcedureText, OnConnection<&Connection::GetProcedureText>},
     {Code::GetViewText, OnConnection<&Connection::GetViewText>},
     {Code::GetSynonymText, OnConnection<&Connection::GetSynonymText>},

@@ -15,6 +15,10 @@ std::u16string LoadMessage(Message message, std::initializer_list<std::u16string
     return FillPlaceholders(LoadMessage(message), values);
 }
 
+std::u16string MissingRecordMessage(std::u16string_view kind) {
+    return FillPlaceholders(u"The request has no %s record.", {kind});
+}
+
 void SetMessage(DbRequest& request, std::u16string_view text) {
     platform::CopyTruncated(request.messageText, text);
 }

@@ -23,6 +23,9 @@ std::u16string LoadMessage(Message message);
 // The same, with each "%s" or "%d" replaced by the next value.
 std::u16string LoadMessage(Message message, std::initializer_list<std::u16string_view> values);
 
+// For a request that lacks the record of that kind, such as "table", which it is to work on.
+std::u16string MissingRecordMessage(std::u16string_view kind);
+
 // Replaces the request's message. A text longer than its buffer is cut.
 void SetMessage(DbRequest& request, std::u16string_view text);
 

@@ -3,6 +3,7 @@
 
 #include "adonet/catalog/catalog_manager.h"
 #include "adonet/connection.h"
+#include "adonet/dialect/schema_query.h"
 #include "adonet/messages.h"
 #include "adonet/request_pool.h"
 #include "adonet/syntax/sql_text.h"
@@ -84,14 +85,7 @@ std::u16string ReadOracleSynonym(Connection& connection) {
         {EscapeLiteral(request, owner), EscapeLiteral(request, synonym)});
     FoldCase(query.data(), IdentifierCase::Upper);
 
-    SafeArray rows;
-    std::int32_t rowCount = 0;
-    if (Failed(connection.CallBridge(&AdoNetBridge::QueryRows, Bstr(query), &rows, &rowCount))) return {};
-    const Variant* const row = rows.At(0);
-    if (!row) return {};
-    if (row->IsArray()) return SynonymDefinition(owner, synonym, row->Array());
-    Fail(request, u"Failed to retrieve synonym information.");
-    return {};
+    return SynonymDefinition(owner, synonym, ReadSynonymRow(connection, query));
 }
 
 }  // namespace

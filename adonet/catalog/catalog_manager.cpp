@@ -5,6 +5,7 @@
 
 #include "adonet/catalog/catalog_tables.h"
 #include "adonet/connection.h"
+#include "adonet/request_pool.h"
 #include "adonet/syntax/sql_text.h"
 #include "platform/text.h"
 
@@ -18,8 +19,8 @@ constexpr std::size_t kMaxCatalogOwnerLength = 129;
 CatalogManager::CatalogManager(Connection& connection)
     : connection_(connection),
       request_(connection.Request()),
-      syntax_(SyntaxRecordFor(connection.Server())),
-      pool_{request_.pool, request_.ownerTag},
+      syntax_(connection.Syntax()),
+      pool_(PoolOf(request_)),
       quoteChar_(request_.identifierQuoteChar) {
     InitCatalogOwner();
 }

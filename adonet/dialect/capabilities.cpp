@@ -92,6 +92,10 @@ bool FillLimits(std::int16_t* limits) {
 
 }  // namespace
 
+bool Dialect::HasCapability347() const {
+    return Server() != ServerKind::SqlPellora && Server() != ServerKind::Db2 && !IsInformixProvider();
+}
+
 void Dialect::AnswerCapability() {
     const FunctionCode code = request_.functionCode;
     if (code == FunctionCode::GetDefaultKeywords) return GetDefaultKeywords();
@@ -117,8 +121,7 @@ std::optional<std::uint32_t> Dialect::AnswerFromConnection(FunctionCode code) {
     case Capability240: return true;
     case Capability192:
     case Capability193: return server != ServerKind::Informix;
-    case Capability347:
-        return server != ServerKind::SqlPellora && server != ServerKind::Db2 && !IsInformixProvider();
+    case Capability347: return HasCapability347();
     case Capability382:
         return server == ServerKind::SqlServer ||
                (server == ServerKind::Orv && versionLevel_ >= kFirstOrvLevelFor382);

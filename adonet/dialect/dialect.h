@@ -58,8 +58,10 @@ public:
     HRESULT FormatDateTimeLiteral();
     void GetFunctionList(bool aggregate);
     void GetDefaultKeywords();
-    void
-    AnswerCapability();  // capabilities.cpp; leaves the result alone for a question that it does not know
+    // capabilities.cpp. Leaves the result alone for a question that it does not know.
+    void AnswerCapability();
+    // The runtime asks this by itself, and is also told with every list of indexes.
+    bool HasCapability347() const;
 
     // Each of the rest translates one row of the bridge into a zeroed record. The texts that it attaches are
     // pool copies, which belong to the record; after a failure there are none.
@@ -75,9 +77,8 @@ public:
     // kFalse, with the record untouched, for a row that is not a parameter that the runtime passes.
     HRESULT ProcessParameterRows(SafeArrayView row, ColumnRecord& parameter);
 
-    // key_rows.cpp. A row describes one column of a key. `fresh.keyCount` tells afterwards what the row was:
-    // 1, the start of a key, now in `fresh`; more, a further column, now in `current`; 0, no part of a key.
-    // `current` is null before the first key.
+    // key_rows.cpp. A row describes one column of a key. kOk: it starts a key, which is now in `fresh`.
+    // kFalse: it has gone into `current`, or is no part of a key. `current` is null before the first key.
     HRESULT ProcessIndexRows(SafeArrayView row, IndexRecord& fresh, IndexRecord* current);
     HRESULT ProcessForeignKeyRows(SafeArrayView row, ForeignKeyRecord& fresh, ForeignKeyRecord* current);
     // Every row of the key goes into the same record.

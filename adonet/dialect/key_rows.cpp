@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "adonet/dialect/dialect.h"
+#include "adonet/dialect/schema_query.h"
 #include "adonet/dialect/schema_row.h"
 #include "adonet/messages.h"
 #include "adonet/request_pool.h"
@@ -15,27 +16,9 @@ namespace {
 
 using platform::CopyTruncated;
 using platform::EqualsIgnoringCase;
-using platform::ViewOf;
 
 // The numbers of some columns of a key, in key order.
 using ColumnNumbers = std::vector<std::int32_t>;
-
-struct ListedColumn {
-    std::int32_t position = 0;  // in the list, from 1; 0 for a column that is not in it
-    std::int32_t number = 0;    // what its record says
-};
-
-// Prefers the exact name. Another letter case will do, since the list's names may have been folded.
-ListedColumn FindColumn(HostList* columns, std::u16string_view name) {
-    ListedColumn found;
-    std::int32_t position = 0;
-    for (const ColumnRecord* column : ItemsOf<ColumnRecord>(columns)) {
-        const ListedColumn candidate{++position, static_cast<std::int32_t>(column->columnNumber)};
-        if (ViewOf(column->name) == name) return candidate;
-        if (found.position == 0 && EqualsIgnoringCase(ViewOf(column->name), name)) found = candidate;
-    }
-    return found;
-}
 
 // For a key request the runtime passes the table's columns in the first text argument.
 std::int32_t KeyColumnPosition(const DbRequest& request, std::u16string_view name) {
@@ -46,7 +29,8 @@ std::int32_t IndexColumnNumber(const DbRequest& request, std::u16string_view tab
                                std::u16string_view name) {
     const auto* table = request.ArgumentAs<const TableRecord>();
     if (!table || !EqualsIgnoringCase(table->name, tableName)) return 0;
-    return FindColumn(table->columns, name).number;
+    const ColumnRecord* column = FindColumn(table->columns, name).record;
+    return column ? static_cast<std::int32_t>(column->columnNumber) : 0;
 }
 
 // The sign of a number is the column's sort order.
@@ -111,7 +95,7 @@ HRESULT Dialect::ProcessIndexRows(SafeArrayView rowArray, IndexRecord& fresh, In
     using namespace index_row;
     SchemaRow row(rowArray);
     const std::int32_t position = row.Count(kPosition);
-    if (position == 0) return row.TooShort() ? FailShortRow(request_) : kOk;
+    if (position == 0) return row.TooShort() ? FailShortRow(request_) : kFalse;
 
     if (position == 1) StartIndex(row, fresh);
     const auto column = row.Text(kColumn);
@@ -127,8 +111,7 @@ HRESULT Dialect::ProcessIndexRows(SafeArrayView rowArray, IndexRecord& fresh, In
     if (request_.managedHost) index->columnNames[position - 1] = CopyIfPresent(request_, column).release();
     StoreColumns(*index, position, numbers);
     index->keyCount += static_cast<std::int32_t>(numbers.size());
-    if (index != &fresh) fresh.keyCount = position;
-    return kOk;
+    return index == &fresh ? kOk : kFalse;
 }
 
 HRESULT Dialect::ProcessForeignKeyRows(SafeArrayView rowArray, ForeignKeyRecord& fresh,
@@ -148,7 +131,7 @@ HRESULT Dialect::ProcessForeignKeyRows(SafeArrayView rowArray, ForeignKeyRecord&
     ForeignKeyRecord* key = position == 1 ? &fresh : current;
     if (!key || !FitsKey(position, numbers)) return FailKeyPosition(request_);
     key->keyCount = StoreColumns(*key, position, numbers);
-    return kOk;
+    return key == &fresh ? kOk : kFalse;
 }
 
 HRESULT Dialect::ProcessPrimaryKeyRows(SafeArrayView rowArray, PrimaryKeyRecord& key) {

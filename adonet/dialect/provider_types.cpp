@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "adonet/connection.h"
+#include "adonet/dialect/schema_query.h"
 #include "adonet/dialect/schema_row.h"
 #include "adonet/dialect/type_table.h"
 
@@ -34,22 +35,17 @@ TypeRow ReadType(SchemaRow& row, const TypeRowLayout& layout) {
 }  // namespace
 
 HRESULT LoadProviderTypes(Connection& connection, const TypeRowLayout& layout, const AppendType& append) {
-    std::int32_t rowCount = 0;
-    SafeArray rows;
-    const HRESULT hr = connection.CallBridge(&AdoNetBridge::GetSchema, SchemaCollection::DataTypes,
-                                             SafeArrayView(), SchemaFlags::None, &rowCount, &rows);
-    if (Failed(hr)) return hr;
-
     TypeList types;
-    for (const Variant& element : rows.Variants()) {
-        if (!element.IsArray()) return FailNoRow(connection.Request());
-        SchemaRow row(element.Array());
-        TypeRow type = ReadType(row, layout);
-        if (row.TooShort()) return FailShortRow(connection.Request());
-        if (!FindTypeByName(types, type.typeName)) append(std::move(type), types);
-    }
-    connection.Types() = std::move(types);
-    return kOk;
+    const HRESULT hr =
+        ForEachSchemaRow(connection, SchemaCollection::DataTypes, {}, [&](SafeArrayView elements) {
+            SchemaRow row(elements);
+            TypeRow type = ReadType(row, layout);
+            if (row.TooShort()) return FailShortRow(connection.Request());
+            if (!FindTypeByName(types, type.typeName)) append(std::move(type), types);
+            return kOk;
+        });
+    if (Succeeded(hr)) connection.Types() = std::move(types);
+    return hr;
 }
 
 }  // namespace vq::ado

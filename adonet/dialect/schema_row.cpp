@@ -46,8 +46,4 @@ HRESULT FailShortRow(DbRequest& request) {
     return Fail(request, Message::ArrayElementUnreadable);
 }
 
-HRESULT FailNoRow(DbRequest& request) {
-    return Fail(request, u"Failed to retrieve schema data.");
-}
-
 }  // namespace vq::ado

@@ -50,7 +50,4 @@ private:
 // Reports a row that is too short.
 HRESULT FailShortRow(DbRequest& request);
 
-// Reports an element of a schema collection that is not a row at all.
-HRESULT FailNoRow(DbRequest& request);
-
 }  // namespace vq::ado

@@ -82,8 +82,4 @@ BuildError MissingPattern(std::u16string_view name) {
     return BuildError(FillPlaceholders(u"Fail to get element pattern: %s.", {name}));
 }
 
-BuildError MissingRecord(std::u16string_view kind) {
-    return BuildError(FillPlaceholders(u"The request has no %s record.", {kind}));
-}
-
 }  // namespace vq::ado

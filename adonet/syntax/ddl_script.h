@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "adonet/messages.h"
 #include "adonet/syntax/statement_writer.h"
 #include "adonet/syntax/syntax_record.h"
 #include "adonet/syntax/template_renderer.h"
@@ -49,11 +50,10 @@ struct DdlNames {
 std::u16string_view RequireTemplate(std::u16string_view text, std::u16string_view message);
 std::u16string_view RequireNamedTemplate(const SyntaxRecord& syntax, std::u16string_view name);
 BuildError MissingPattern(std::u16string_view name);
-BuildError MissingRecord(std::u16string_view kind);
 
 template <typename Record>
 Record& RequireRecord(Record* record, std::u16string_view kind) {
-    if (!record) throw MissingRecord(kind);
+    if (!record) throw BuildError(MissingRecordMessage(kind));
     return *record;
 }
 

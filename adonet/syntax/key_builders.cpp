@@ -90,7 +90,7 @@ HRESULT CatalogManager::ChangePrimaryKey() {
         const DdlNames names{syntax_, quoteChar_};
         auto* key = request_.ArgumentAs<PrimaryKeyRecord>();
         auto* old = request_.CountArgumentAs<PrimaryKeyRecord>();
-        if (!key && !old) throw MissingRecord(u"primary key");
+        if (!key && !old) throw BuildError(MissingRecordMessage(u"primary key"));
 
         DdlScript script{.extraPieces = kPiecesPerKey};
         if (old) {
@@ -133,7 +133,7 @@ HRESULT CatalogManager::ChangeForeignKeys() {
 
 HRESULT CatalogManager::ListDeleteRules() {
     auto* answer = request_.ArgumentAs<DeleteRuleList>();
-    if (!answer) return Fail(request_, MissingRecord(u"delete rule").message);
+    if (!answer) return Fail(request_, MissingRecordMessage(u"delete rule"));
 
     if (!deleteRuleCache_) {
         const std::vector<DeleteRule> rules = LoadForeignKeyDeleteRules(syntax_.ForeignKeyDeleteRule);
