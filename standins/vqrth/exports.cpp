@@ -2,6 +2,7 @@
 #include "sdk/data_bridge.h"
 #include "sdk/db_request.h"
 #include "standins/vqrth/bridge_factory.h"
+#include "standins/vqrth/odbc_bridge.h"
 
 namespace vq::standin {
 namespace {
@@ -11,8 +12,10 @@ BridgeFactory* substitute = nullptr;
 HRESULT Create(AdoNetBridge** bridge, char16_t* message, bool forExternal) {
     *bridge = nullptr;
     if (substitute) return substitute->CreateBridge(bridge, message, forExternal);
-    platform::CopyTruncated({message, kBridgeMessageCapacity}, u"No data bridge is available.");
-    return kFail;
+    *bridge = NewOdbcBridge();
+    if (*bridge) return kOk;
+    platform::CopyTruncated({message, kBridgeMessageCapacity}, u"There is no memory for the data bridge.");
+    return kOutOfMemory;
 }
 
 }  // namespace

@@ -1,0 +1,160 @@
+#include "standins/vqrth/database.h"
+
+#include "platform/text.h"
+#include "platform/variant.h"
+#include "standins/vqrth/connection_text.h"
+
+namespace vq::standin {
+namespace {
+
+constexpr Guid kDatabaseId = {0x6f1c52d4, 0x8b37, 0x4e0a, {0x9d, 0x55, 0x21, 0xc7, 0x0e, 0xa4, 0x3b, 0x98}};
+
+std::u16string WithOptions(std::u16string_view connectionText, const Driver& driver) {
+    std::u16string text(connectionText);
+    for (const DriverOption& option : driver.options) {
+        if (FindConnectionItem(connectionText, option.key)) continue;
+        text.append(text.ends_with(u';') ? u"" : u";").append(option.key).append(u"=").append(option.value);
+    }
+    return text;
+}
+
+std::uintptr_t OdbcIsolation(IsolationLevel level) {
+    switch (level) {
+    case IsolationLevel::ReadUncommitted: return SQL_TXN_READ_UNCOMMITTED;
+    case IsolationLevel::ReadCommitted: return SQL_TXN_READ_COMMITTED;
+    case IsolationLevel::RepeatableRead: return SQL_TXN_REPEATABLE_READ;
+    case IsolationLevel::Snapshot:  // ODBC has none; this is the nearest that promises no less
+    case IsolationLevel::Serializable: return SQL_TXN_SERIALIZABLE;
+    default: throw odbc::Error("The ODBC provider does not support this isolation level.");
+    }
+}
+
+// True of WITH ... UPDATE and SELECT ... INTO, and of some plain queries too.
+bool MayWriteThoughItReads(std::u16string_view text) {
+    const std::u16string lowered = platform::AsciiLowered(platform::Trimmed(text));
+    return lowered.starts_with(u"with") ||
+           (lowered.starts_with(u"select") && lowered.find(u"into") != std::u16string::npos);
+}
+
+}  // namespace
+
+ComPtr<Database> Database::Open(std::u16string_view connectionText) {
+    ComPtr<Database> database(new Database(DriverFor(connectionText)));
+    database->Connect(connectionText);
+    return database;
+}
+
+ComPtr<Database> Database::From(Unknown* object) {
+    void* database = nullptr;
+    if (!object || Failed(object->QueryInterface(kDatabaseId, &database))) return nullptr;
+    return ComPtr<Database>(static_cast<Database*>(database));
+}
+
+Database::~Database() {
+    if (inTransaction_) SQLEndTran(SQL_HANDLE_DBC, connection_.Get(), SQL_ROLLBACK);
+    SQLDisconnect(connection_.Get());
+}
+
+HRESULT Database::QueryInterface(const Guid& id, void** object) {
+    *object = id == kDatabaseId || id == Unknown::kId ? this : nullptr;
+    if (!*object) return kNoInterface;
+    AddRef();
+    return kOk;
+}
+
+std::uint32_t Database::Release() {
+    const std::uint32_t left = --references_;
+    if (left == 0) delete this;
+    return left;
+}
+
+void Database::Connect(std::u16string_view connectionText) {
+    if (const auto seconds = FindConnectionItem(connectionText, u"Connect Timeout")) {
+        SetAttribute(SQL_ATTR_LOGIN_TIMEOUT, platform::Variant(*seconds).To<std::uint32_t>().value_or(0));
+    }
+    const std::string text = platform::Utf16ToUtf8(WithOptions(connectionText, driver_));
+    connection_.Check(SQLDriverConnect(connection_.Get(), nullptr, odbc::AsSqlText(text.c_str()), SQL_NTS,
+                                       nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT));
+}
+
+void Database::SetAttribute(SQLINTEGER attribute, std::uintptr_t value) {
+    connection_.Check(SQLSetConnectAttr(connection_.Get(), attribute, odbc::AsAttribute(value), 0));
+}
+
+std::string Database::DefaultOwner() {
+    if (driver_.defaultOwnerQuery) {
+        const auto statement = NewStatement();
+        statement->ExecuteDirect(driver_.defaultOwnerQuery);
+        return std::string(statement->Fetch() ? statement->Read(0).value_or("") : "");
+    }
+    char name[256] = {};
+    SQLSMALLINT length = 0;
+    connection_.Check(SQLGetInfo(connection_.Get(), SQL_USER_NAME, name, sizeof name, &length));
+    return name;
+}
+
+void Database::SetIsolation(IsolationLevel level) {
+    if (level != IsolationLevel::NotSet) SetAttribute(SQL_ATTR_TXN_ISOLATION, OdbcIsolation(level));
+}
+
+void Database::Begin() {
+    if (inTransaction_) return;
+    if (driver_.transactionsAsStatements) {
+        Execute(u"begin");
+    } else {
+        SetAttribute(SQL_ATTR_AUTOCOMMIT, SQL_AUTOCOMMIT_OFF);
+    }
+    inTransaction_ = true;
+}
+
+void Database::SendTransactionEnd(SQLSMALLINT completion) {
+    if (driver_.transactionsAsStatements) {
+        Execute(completion == SQL_COMMIT ? u"commit" : u"rollback");
+        return;
+    }
+    connection_.Check(SQLEndTran(SQL_HANDLE_DBC, connection_.Get(), completion));
+    SetAttribute(SQL_ATTR_AUTOCOMMIT, SQL_AUTOCOMMIT_ON);
+}
+
+void Database::Commit() {
+    if (!inTransaction_) return;
+    try {
+        SendTransactionEnd(SQL_COMMIT);
+        inTransaction_ = false;
+    } catch (const odbc::Error& commitError) {
+        try {
+            Rollback();
+        } catch (const odbc::Error&) {
+            throw commitError;  // the more telling of the two
+        }
+        throw;
+    }
+}
+
+void Database::Rollback() {
+    if (std::exchange(inTransaction_, false)) SendTransactionEnd(SQL_ROLLBACK);
+}
+
+std::string Database::ForDriver(std::u16string_view statementText) const {
+    // The driver goes by the first word, so a comment in front keeps it from declaring a cursor.
+    const bool hide = driver_.declaresCursors && MayWriteThoughItReads(statementText);
+    return (hide ? "/**/" : "") + platform::Utf16ToUtf8(statementText);
+}
+
+std::shared_ptr<odbc::Statement> Database::NewStatement() {
+    return std::make_shared<odbc::Statement>(connection_, commandTimeout_, warnings_);
+}
+
+std::shared_ptr<odbc::Statement> Database::Prepare(std::u16string_view text) {
+    auto statement = NewStatement();
+    statement->Prepare(ForDriver(text));
+    return statement;
+}
+
+std::shared_ptr<odbc::Statement> Database::Execute(std::u16string_view text) {
+    auto statement = NewStatement();
+    statement->ExecuteDirect(ForDriver(text));
+    return statement;
+}
+
+}  // namespace vq::standin
