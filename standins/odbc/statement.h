@@ -38,7 +38,7 @@ public:
     void Execute(std::vector<Parameter> parameters);
     void ExecuteDirect(const std::string& text);
 
-    // Runs one of ODBC's catalog functions.
+    // Calls an ODBC function that takes the statement first, such as one of the catalog functions.
     template <typename Function, typename... Arguments>
     void Call(Function function, Arguments... arguments) {
         handle_.Check(function(handle_.Get(), arguments...));

@@ -1,5 +1,7 @@
 #include "standins/vqrth/database.h"
 
+#include <functional>
+
 #include "platform/text.h"
 #include "platform/variant.h"
 #include "standins/vqrth/connection_text.h"
@@ -135,26 +137,31 @@ void Database::Rollback() {
     if (std::exchange(inTransaction_, false)) SendTransactionEnd(SQL_ROLLBACK);
 }
 
-std::string Database::ForDriver(std::u16string_view statementText) const {
-    // The driver goes by the first word, so a comment in front keeps it from declaring a cursor.
-    const bool hide = driver_.declaresCursors && MayWriteThoughItReads(statementText);
-    return (hide ? "/**/" : "") + platform::Utf16ToUtf8(statementText);
-}
-
 std::shared_ptr<odbc::Statement> Database::NewStatement() {
     return std::make_shared<odbc::Statement>(connection_, commandTimeout_, warnings_);
 }
 
-std::shared_ptr<odbc::Statement> Database::Prepare(std::u16string_view text) {
+std::shared_ptr<odbc::Statement> Database::Send(std::u16string_view text,
+                                                void (odbc::Statement::*send)(const std::string&)) {
     auto statement = NewStatement();
-    statement->Prepare(ForDriver(text));
+    std::string narrow = platform::Utf16ToUtf8(text);
+    switch (MayWriteThoughItReads(text) ? driver_.streamingOptOut : StreamingOptOut::NotNeeded) {
+    case StreamingOptOut::NotNeeded: break;
+    case StreamingOptOut::LeadingComment: narrow.insert(0, "/**/"); break;
+    case StreamingOptOut::StaticCursor:
+        statement->Call(SQLSetStmtAttr, SQL_ATTR_CURSOR_TYPE, odbc::AsAttribute(SQL_CURSOR_STATIC), 0);
+        break;
+    }
+    std::invoke(send, *statement, narrow);
     return statement;
 }
 
+std::shared_ptr<odbc::Statement> Database::Prepare(std::u16string_view text) {
+    return Send(text, &odbc::Statement::Prepare);
+}
+
 std::shared_ptr<odbc::Statement> Database::Execute(std::u16string_view text) {
-    auto statement = NewStatement();
-    statement->ExecuteDirect(ForDriver(text));
-    return statement;
+    return Send(text, &odbc::Statement::ExecuteDirect);
 }
 
 }  // namespace vq::standin

@@ -51,7 +51,8 @@ private:
     void Connect(std::u16string_view connectionText);
     void SetAttribute(SQLINTEGER attribute, std::uintptr_t value);
     void SendTransactionEnd(SQLSMALLINT completion);
-    std::string ForDriver(std::u16string_view statementText) const;
+    std::shared_ptr<odbc::Statement> Send(std::u16string_view text,
+                                          void (odbc::Statement::*send)(const std::string&));
 
     const Driver& driver_;
     odbc::Handle environment_;

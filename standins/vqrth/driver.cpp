@@ -7,17 +7,18 @@
 namespace vq::standin {
 namespace {
 
-constexpr std::int32_t kSqliteMaxLength = 1'000'000'000;
+// Of a text or a blob, on both servers.
+constexpr std::int32_t kMaxLength = 1'000'000'000;
 
 constexpr DriverOption kSqliteOptions[] = {
     {u"StepAPI", u"1"},  // rows stream
 };
 
 constexpr DriverType kSqliteTypes[] = {
-    {u"varchar", ProviderCode::VarChar, kSqliteMaxLength, u"max length"},
-    {u"char", ProviderCode::Char, kSqliteMaxLength, u"length"},
-    {u"text", ProviderCode::Text, kSqliteMaxLength},
-    {u"blob", ProviderCode::Image, kSqliteMaxLength},
+    {u"varchar", ProviderCode::VarChar, kMaxLength, u"max length"},
+    {u"char", ProviderCode::Char, kMaxLength, u"length"},
+    {u"text", ProviderCode::Text, kMaxLength},
+    {u"blob", ProviderCode::Image, kMaxLength},
     {u"decimal", ProviderCode::Decimal, 38, u"precision,scale"},
     {u"numeric", ProviderCode::Numeric, 38, u"precision,scale"},
     {u"double", ProviderCode::Double, 15},
@@ -32,17 +33,20 @@ constexpr DriverOption kPostgresOptions[] = {
 };
 
 constexpr DriverType kPostgresTypes[] = {
+    {u"text", ProviderCode::Text, kMaxLength},
     {u"timestamp", ProviderCode::DateTime, 26},
     {u"numeric", ProviderCode::Numeric, 1000, u"precision,scale"},
     {u"decimal", ProviderCode::Decimal, 1000, u"precision,scale"},
 };
 
-constexpr Driver kSqlite = {
-    .options = kSqliteOptions, .types = kSqliteTypes, .transactionsAsStatements = true};
+constexpr Driver kSqlite = {.options = kSqliteOptions,
+                            .types = kSqliteTypes,
+                            .transactionsAsStatements = true,
+                            .streamingOptOut = StreamingOptOut::StaticCursor};
 constexpr Driver kPostgres = {.options = kPostgresOptions,
                               .types = kPostgresTypes,
                               .defaultOwnerQuery = "select coalesce(current_schema(), current_user)",
-                              .declaresCursors = true,
+                              .streamingOptOut = StreamingOptOut::LeadingComment,
                               .hasProcedures = true};
 constexpr Driver kOther;
 

@@ -21,6 +21,11 @@ struct DriverType {
     std::u16string_view createParameters;
 };
 
+// A driver streams whatever begins like a query, which goes wrong when the statement also writes: SQLite's
+// never runs it, and PostgreSQL's wraps it in a cursor that the server refuses. This is what keeps it from
+// trying.
+enum class StreamingOptOut { NotNeeded, StaticCursor, LeadingComment };
+
 struct Driver {
     // Added to a connection text that lacks them.
     std::span<const DriverOption> options;
@@ -31,8 +36,7 @@ struct Driver {
     // The driver's own transactions stop rows from streaming and silently end open cursors, so BEGIN, COMMIT
     // and ROLLBACK are sent as statements.
     bool transactionsAsStatements = false;
-    // The driver streams by wrapping what looks like a query in a cursor, which fails when it also writes.
-    bool declaresCursors = false;
+    StreamingOptOut streamingOptOut = StreamingOptOut::NotNeeded;
     // Procedures are declared in PostgreSQL's system tables.
     bool hasProcedures = false;
 };

@@ -22,7 +22,7 @@ namespace statistics {
 enum : std::size_t { kNonUnique = 3, kIndexOwner, kIndex, kType, kPosition, kColumn, kSortOrder };
 }
 namespace primary_keys {
-enum : std::size_t { kColumn = 3, kPosition, kName };
+enum : std::size_t { kColumn = 3, kName = 5 };
 }
 namespace foreign_keys {
 enum : std::size_t { kChildOwner = 5, kChildTable, kColumn, kPosition, kDeleteRule = 10, kName };
@@ -90,8 +90,8 @@ Variant MakeRow(std::size_t size, std::initializer_list<std::pair<std::size_t, V
 }
 
 // Drivers write a missing owner or name either as a null or as an empty text.
-Variant OptionalText(const TextRow& row, std::size_t column) {
-    return row.Text(column).empty() ? Variant::Null() : row.Value(column);
+Variant OptionalText(const std::u16string& text) {
+    return text.empty() ? Variant::Null() : text;
 }
 
 struct DeclaredType {
@@ -127,7 +127,7 @@ DeclaredType TypeOf(const TextRow& row, std::size_t sqlTypeColumn, const Driver&
 Rows Tables(Database& database, const ObjectName& table) {
     Rows rows;
     for (const TextRow& row : ReadAbout(database, SQLTables, table.Escaped(), nullptr, kNoLength)) {
-        rows.push_back(MakeRow(table_row::kSize, {{table_row::kOwner, OptionalText(row, kOwner)},
+        rows.push_back(MakeRow(table_row::kSize, {{table_row::kOwner, OptionalText(row.Text(kOwner))},
                                                   {table_row::kName, row.Value(kObject)},
                                                   {table_row::kType, row.Value(tables::kType)}}));
     }
@@ -153,55 +153,50 @@ Rows Columns(Database& database, const ObjectName& table) {
     return rows;
 }
 
-std::vector<TextRow> ReadPrimaryKey(Database& database, const ObjectName& table) {
-    std::vector<TextRow> key = ReadAbout(database, SQLPrimaryKeys, table);
-    std::ranges::sort(key, {}, [](const TextRow& row) { return row.Number(primary_keys::kPosition); });
+std::vector<TextRow> ReadIndexes(Database& database, const ObjectName& table) {
+    return ReadAbout(database, SQLStatistics, table, SQLUSMALLINT{SQL_INDEX_ALL}, SQLUSMALLINT{SQL_QUICK});
+}
+
+struct Key {
+    std::u16string name;
+    std::u16string index;
+    std::vector<std::u16string> columns;
+};
+
+std::vector<Key> UniqueKeys(const std::vector<TextRow>& indexes) {
+    std::vector<Key> keys;
+    for (const TextRow& row : indexes) {
+        if (row.Number(statistics::kNonUnique) != 0 || row.Number(statistics::kPosition) == 0) continue;
+        const std::u16string index = row.Text(statistics::kIndex);
+        if (keys.empty() || keys.back().index != index) keys.push_back({.index = index});
+        keys.back().columns.push_back(row.Text(statistics::kColumn));
+    }
+    return keys;
+}
+
+// Without columns when the table has none.
+Key ReadPrimaryKey(Database& database, const ObjectName& table) {
+    Key key;
+    for (const TextRow& row : ReadAbout(database, SQLPrimaryKeys, table)) {
+        key.name = key.index = row.Text(primary_keys::kName);
+        key.columns.push_back(row.Text(primary_keys::kColumn));
+    }
+    if (!key.name.empty()) return key;
+    // SQLite has no name for it, and gives its columns in the order of the table. Its index knows better.
+    for (const Key& unique : UniqueKeys(ReadIndexes(database, table))) {
+        if (std::ranges::is_permutation(unique.columns, key.columns)) return unique;
+    }
     return key;
 }
 
-std::vector<TextRow> ReadIndexes(Database& database, const ObjectName& table, SQLUSMALLINT which) {
-    return ReadAbout(database, SQLStatistics, table, which, SQLUSMALLINT{SQL_QUICK});
-}
-
-void AppendToList(std::u16string& list, const std::u16string& name) {
-    list.append(list.empty() ? u"" : u",").append(name);
-}
-
-std::u16string KeyColumnList(const std::vector<TextRow>& key) {
-    std::u16string list;
-    for (const TextRow& row : key) AppendToList(list, row.Text(primary_keys::kColumn));
-    return list;
-}
-
-std::u16string IndexColumnList(const std::vector<TextRow>& indexes, const std::u16string& index) {
-    std::u16string list;
-    for (const TextRow& row : indexes) {
-        if (row.Text(statistics::kIndex) == index) AppendToList(list, row.Text(statistics::kColumn));
-    }
-    return list;
-}
-
-// The index that has the key's name; for a key without one, a unique index on the same columns.
-std::u16string IndexBehind(const std::vector<TextRow>& key, const std::vector<TextRow>& indexes) {
-    if (key.empty()) return u"";
-    if (std::u16string name = key.front().Text(primary_keys::kName); !name.empty()) return name;
-    for (const TextRow& row : indexes) {
-        std::u16string index = row.Text(statistics::kIndex);
-        if (row.Number(statistics::kNonUnique) == 0 && IndexColumnList(indexes, index) == KeyColumnList(key))
-            return index;
-    }
-    return u"";
-}
-
 Rows Indexes(Database& database, const ObjectName& table) {
-    const std::vector<TextRow> indexes = ReadIndexes(database, table, SQL_INDEX_ALL);
-    const std::u16string keyIndex = IndexBehind(ReadPrimaryKey(database, table), indexes);
+    const std::u16string keyIndex = ReadPrimaryKey(database, table).index;
     Rows rows;
-    for (const TextRow& row : indexes) {
+    for (const TextRow& row : ReadIndexes(database, table)) {
         rows.push_back(MakeRow(index_row::kSize,
                                {{index_row::kTable, row.Value(kObject)},
                                 {index_row::kNonUnique, row.Number(statistics::kNonUnique)},
-                                {index_row::kOwner, OptionalText(row, statistics::kIndexOwner)},
+                                {index_row::kOwner, OptionalText(row.Text(statistics::kIndexOwner))},
                                 {index_row::kName, row.Value(statistics::kIndex)},
                                 {index_row::kType, row.Number(statistics::kType)},
                                 {index_row::kPosition, row.Number(statistics::kPosition)},
@@ -213,11 +208,12 @@ Rows Indexes(Database& database, const ObjectName& table) {
 }
 
 Rows PrimaryKey(Database& database, const ObjectName& table) {
+    const Key key = ReadPrimaryKey(database, table);
     Rows rows;
-    for (const TextRow& row : ReadPrimaryKey(database, table)) {
-        rows.push_back(MakeRow(primary_key_row::kSize,
-                               {{primary_key_row::kColumn, row.Value(primary_keys::kColumn)},
-                                {primary_key_row::kKeyName, OptionalText(row, primary_keys::kName)}}));
+    for (const std::u16string& column : key.columns) {
+        rows.push_back(MakeRow(
+            primary_key_row::kSize,
+            {{primary_key_row::kColumn, column}, {primary_key_row::kKeyName, OptionalText(key.name)}}));
     }
     return rows;
 }
@@ -239,12 +235,12 @@ Rows ForeignKeys(Database& database, const ObjectName& table) {
         const std::int32_t rule = row.Number(foreign_keys::kDeleteRule);
         rows.push_back(MakeRow(
             foreign_key_row::kSize,
-            {{foreign_key_row::kReferencedOwner, OptionalText(row, kOwner)},
+            {{foreign_key_row::kReferencedOwner, OptionalText(row.Text(kOwner))},
              {foreign_key_row::kReferencedTable, row.Value(kObject)},
              {foreign_key_row::kColumn, row.Value(foreign_keys::kColumn)},
              {foreign_key_row::kPosition, row.Number(foreign_keys::kPosition)},
              {foreign_key_row::kDeleteRule, rule == SQL_NO_ACTION ? foreign_key_row::kRestrictRule : rule},
-             {foreign_key_row::kKeyName, OptionalText(row, foreign_keys::kName)}}));
+             {foreign_key_row::kKeyName, OptionalText(row.Text(foreign_keys::kName))}}));
     }
     return rows;
 }
@@ -253,7 +249,7 @@ Rows ReferencingTables(Database& database, const ObjectName& table) {
     Rows rows;
     for (const TextRow& row : ReadForeignKeys(database, table, {})) {
         rows.push_back(MakeRow(referencing_row::kSize,
-                               {{referencing_row::kOwner, OptionalText(row, foreign_keys::kChildOwner)},
+                               {{referencing_row::kOwner, OptionalText(row.Text(foreign_keys::kChildOwner))},
                                 {referencing_row::kTable, row.Value(foreign_keys::kChildTable)},
                                 {referencing_row::kPosition, row.Number(foreign_keys::kPosition)}}));
     }
@@ -264,7 +260,7 @@ Rows Procedures(Database& database) {
     Rows rows;
     for (const TextRow& row : ReadAbout(database, SQLProcedures, {})) {
         rows.push_back(
-            MakeRow(procedure_row::kSize, {{procedure_row::kOwner, OptionalText(row, kOwner)},
+            MakeRow(procedure_row::kSize, {{procedure_row::kOwner, OptionalText(row.Text(kOwner))},
                                            {procedure_row::kName, row.Value(kObject)},
                                            {procedure_row::kType, row.Number(procedures::kType)}}));
     }
@@ -342,14 +338,14 @@ std::vector<Variant> ReadSchema(Database& database, SchemaCollection collection,
 
 std::u16string ReadKeyColumns(Database& database, std::u16string_view owner, std::u16string_view table) {
     const ObjectName name = {Name(owner), Name(table)};
-    if (const std::vector<TextRow> key = ReadPrimaryKey(database, name); !key.empty())
-        return KeyColumnList(key);
-    const std::vector<TextRow> indexes = ReadIndexes(database, name, SQL_INDEX_UNIQUE);
-    for (const TextRow& row : indexes) {
-        if (row.Number(statistics::kPosition) > 0)
-            return IndexColumnList(indexes, row.Text(statistics::kIndex));
+    Key key = ReadPrimaryKey(database, name);
+    if (key.columns.empty()) {
+        if (const std::vector<Key> keys = UniqueKeys(ReadIndexes(database, name)); !keys.empty())
+            key = keys.front();
     }
-    return u"";
+    std::u16string list;
+    for (const std::u16string& column : key.columns) list.append(list.empty() ? u"" : u",").append(column);
+    return list;
 }
 
 }  // namespace vq::standin

@@ -1,4 +1,6 @@
-# PostgreSQL on the loopback interface, with passwords. Publishes the port and the login of its superuser.
+# PostgreSQL on the loopback interface, with passwords. Publishes the port, and the password that its three
+# users have: the superuser admin, alice, who has a schema in every new database, and bob, who has none.
+#
 # It refuses to run as root, and another user may not be able to reach the build folder, so its data lie in
 # a temporary folder.
 bin=$(printf '%s\n' /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
@@ -16,9 +18,11 @@ start_server() {
     port=$(free_port)
     launch "${as_owner[@]}" "$bin/postgres" -D "$data/cluster" -h 127.0.0.1 -p "$port" -k '' -c fsync=off
     wait_until "$bin/pg_isready" --quiet --host=127.0.0.1 --port="$port" --username=admin
+    PGPASSWORD=$password "$bin/psql" -X -h 127.0.0.1 -p "$port" -U admin template1 >>log 2>&1 \
+        -c "create role alice login password '$password'; create role bob login password '$password';
+            create schema authorization alice"
 
     publish port "$port"
-    publish user admin
     publish password "$password"
 }
 

@@ -1,0 +1,75 @@
+#include "tests/support/test_database.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "platform/abi.h"
+#include "platform/text.h"
+#include "standins/odbc/statement.h"
+
+namespace vq::test {
+namespace {
+
+namespace odbc = standin::odbc;
+
+std::string PostgresText(const std::string& database) {
+    return "Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=" + ServerSetting("postgres", "port") +
+           ";Database=" + database;
+}
+
+void RunAsAdmin(const std::string& sql) {
+    const std::string text =
+        PostgresText("postgres") + ";UID=admin;PWD=" + ServerSetting("postgres", "password");
+    const odbc::Handle environment;
+    const odbc::Handle connection(SQL_HANDLE_DBC, environment);
+    connection.Check(SQLDriverConnect(connection.Get(), nullptr, odbc::AsSqlText(text.c_str()), SQL_NTS,
+                                      nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT));
+    std::string warnings;
+    EXPECT_NO_THROW(odbc::Statement(connection, 0, warnings).ExecuteDirect(sql)) << sql;
+    SQLDisconnect(connection.Get());
+}
+
+}  // namespace
+
+void PrintTo(Engine engine, std::ostream* out) {
+    *out << (engine == Engine::Sqlite ? "Sqlite" : "Postgres");
+}
+
+TestDatabase::TestDatabase(Engine engine)
+    : engine_(engine), name_("test_" + std::to_string(std::random_device()())) {
+    if (engine_ == Engine::Postgres)
+        RunAsAdmin("create database " + name_ + " owner " + platform::Utf16ToUtf8(kOwner));
+}
+
+TestDatabase::~TestDatabase() {
+    if (engine_ == Engine::Postgres) RunAsAdmin("drop database " + name_ + " with (force)");
+}
+
+std::u16string TestDatabase::Password() const {
+    return engine_ == Engine::Postgres ? platform::Utf8ToUtf16(ServerSetting("postgres", "password")) : u"";
+}
+
+std::u16string TestDatabase::ProviderString() const {
+    return platform::Utf8ToUtf16(engine_ == Engine::Postgres
+                                     ? PostgresText(name_)
+                                     : "Driver=SQLite3;Database=" + folder_.PathOf(name_));
+}
+
+std::u16string TestDatabase::DbParm() const {
+    return u"Namespace='System.Data.Odbc',PROVIDERSTRING='" + ProviderString() + u"'";
+}
+
+void TestDatabase::DropConnections() const {
+    RunAsAdmin("select pg_terminate_backend(pid, 30000) from pg_stat_activity where datname = '" + name_ +
+               "'");
+}
+
+}  // namespace vq::test
+
+#ifdef __SANITIZE_ADDRESS__
+// PostgreSQL's driver loses a block when the server refuses a prepared statement.
+VQ_EXPORT const char* __lsan_default_suppressions() {
+    return "leak:psqlodbcw.so";
+}
+#endif
