@@ -24,11 +24,12 @@ Value CallDeclared(const Object& object, HostMethodId method, const FunctionDecl
     CallFrame frame(session.Books(), function);
     for (std::size_t i = 0; i < arguments.size(); ++i) frame.SetArgument(i, arguments[i].value);
 
-    session.Invoke(object, method, frame.Info());
+    const HostResult result = session.Invoke(object, method, frame.Info());
     session.Books().Settle();
     for (std::size_t i = 0; i < arguments.size(); ++i)
         if (arguments[i].variable != nullptr) *arguments[i].variable = frame.ArgumentValue(i);
     session.ThrowIfRaised();
+    if (result != HostResult::Ok) throw ScriptError("a native call of " + object.ClassName() + " failed");
     return frame.ResultValue();
 }
 

@@ -50,10 +50,8 @@ HostResult Session::Invoke(const Object& object, HostMethodId method, HostCallIn
 
     HostObject handle = books_.ToRaw<HostObject, Object>(object);
     const char16_t* alias = data.marshaler ? data.scriptClass->Functions().at(method).alias.c_str() : nullptr;
-    const HostResult result = data.marshaler ? data.marshaler->ForwardCall(this, handle, alias, &call)
-                                             : data.native->HandleCall(this, handle, method, &call);
-    if (result != HostResult::Ok) books_.Fault("a native call of " + object.ClassName() + " failed");
-    return result;
+    return data.marshaler ? data.marshaler->ForwardCall(this, handle, alias, &call)
+                          : data.native->HandleCall(this, handle, method, &call);
 }
 
 void Session::ThrowIfRaised() {

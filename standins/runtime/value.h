@@ -21,7 +21,7 @@ struct Argument;
 struct ArrayData;
 struct ObjectData;
 
-// What a script compiler would have refused: an unknown name, a value of the wrong type, a bad declaration.
+// An unknown name, a value of the wrong type, a bad declaration, or a native call that gave up.
 class ScriptError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
