@@ -1,5 +1,11 @@
 // The entry points through which the runtime learns the module's classes and creates their objects.
-#include "sdk/native_extension.h"
+#include <new>
+#include <string_view>
+
+#include "platform/text.h"
+#include "soapclient/soap_connection.h"
+#include "soapclient/soap_cookie.h"
+#include "soapclient/soap_exception.h"
 
 namespace vq::soap {
 namespace {
@@ -27,6 +33,23 @@ constexpr const char16_t* kDescription =
     u"function long UseConnectionCache (boolean cache)\n"
     u"end class\n";
 
+template <typename Object>
+IVQX_NonVisualObject* Create() {
+    static_assert(std::is_nothrow_default_constructible_v<Object>);
+    return new (std::nothrow) Object();
+}
+
+struct HostClassEntry {
+    std::u16string_view name;
+    IVQX_NonVisualObject* (*create)();
+};
+
+constexpr HostClassEntry kHostClasses[] = {
+    {kExceptionClassName, Create<VQSoapException>},
+    {u"soapconnection", Create<SoapConnection>},
+    {u"soapvqcookie", Create<VQSoapCookie>},
+};
+
 }  // namespace
 
 VQ_EXPORT std::uint32_t VQ_CALL VQX_GetVersion() {
@@ -35,6 +58,14 @@ VQ_EXPORT std::uint32_t VQ_CALL VQX_GetVersion() {
 
 VQ_EXPORT const char16_t* VQ_CALL VQX_GetDescription() {
     return kDescription;
+}
+
+VQ_EXPORT HostResult VQ_CALL VQX_CreateNonVisualObject(HostSession* /*session*/, HostObject /*object*/,
+                                                       const char16_t* className,
+                                                       IVQX_NonVisualObject** created) {
+    for (const HostClassEntry& hostClass : kHostClasses)
+        if (hostClass.name == platform::ViewOf(className)) *created = hostClass.create();
+    return HostResult::Ok;
 }
 
 }  // namespace vq::soap

@@ -1,0 +1,119 @@
+#include "soapclient/soap_marshaler.h"
+
+#include "platform/text.h"
+#include "soapclient/alias_scanner.h"
+#include "soapclient/alias_text.h"
+#include "soapclient/module_state.h"
+#include "soapclient/param_marshaler.h"
+#include "soapclient/proxy_metadata.h"
+#include "soapclient/service_urls.h"
+#include "soapclient/soap_log.h"
+#include "soapclient/text_conversion.h"
+#include "soaplib/exception.h"
+#include "soaplib/xml_composer.h"
+
+namespace vq::soap {
+namespace {
+
+soaplib::SOAPMethod MakeMethod(const AliasText& alias) {
+    std::optional<std::string> action;
+    if (alias.soapAction) action = WideToUtf8String(*alias.soapAction);
+    soaplib::SOAPMethod method(WideToUtf8String(alias.methodName), WideToUtf8String(alias.nameSpace), action);
+    method.SetSoapElementName(WideToUtf8String(alias.requestElementName),
+                              WideToUtf8String(alias.responseElementName));
+    return method;
+}
+
+// Says what the exception that is being handled means to the script.
+CallFailure DescribeCurrentException() {
+    try {
+        throw;
+    } catch (const soaplib::SOAPFaultException& fault) {
+        return CallFailure::FromFault(fault.what());
+    } catch (const soaplib::SOAPException& error) {
+        return {Utf8ToWideString(error.what())};
+    } catch (const SoapScannerException&) {
+        return {u"Unexpected end of alias string in the proxy"};
+    } catch (...) {
+        return {u"Unknown error, problem with SoapClient"};
+    }
+}
+
+}  // namespace
+
+SoapMarshaler::SoapMarshaler(std::u16string proxyClassName, std::u16string portName,
+                             ConnectionSettings settings)
+    : proxyClassName_(std::move(proxyClassName)),
+      portName_(std::move(portName)),
+      settings_(std::move(settings)) {}
+
+HostResult SoapMarshaler::ForwardCall(HostSession* session, HostObject proxy, const char16_t* alias,
+                                      HostCallInfo* call) {
+    try {
+        const std::optional<CallFailure> failure = TryCall(*session, proxy, platform::ViewOf(alias), *call);
+        return !failure || RaiseSoapException(*session, *failure) ? HostResult::Ok : HostResult::OutOfMemory;
+    } catch (...) {
+        return HostResult::OutOfMemory;
+    }
+}
+
+platform::ModuleHandle SoapMarshaler::OwningModule() {
+    return GetOwnModule();
+}
+
+std::optional<CallFailure> SoapMarshaler::TryCall(HostSession& session, HostObject proxy,
+                                                  std::u16string_view alias, HostCallInfo& call) {
+    if (IsDotNetService(session, proxy)) return CallFailure{u"The SoapClient doesn't support .NET proxy"};
+
+    std::optional<CallFailure> failure;
+    try {
+        Call(session, proxy, alias, call);
+    } catch (...) {
+        failure = DescribeCurrentException();
+    }
+    KeepOrDropSoapProxy();
+    return failure;
+}
+
+void SoapMarshaler::Call(HostSession& session, HostObject proxy, std::u16string_view alias,
+                         HostCallInfo& call) {
+    soaplib::XMLComposer::SetAddWhiteSpace(true);
+    const bool omitTypes = IsOmitSoapParameterType(session, proxy);
+    // A kept library proxy goes on in the style that it was made with.
+    const auto style = soapProxy_ ? soaplib::BindingStyle::Unspecified : GetBindingStyle(session, proxy);
+    if (!soapProxy_) CreateSoapProxy(EndpointUrl(session, proxy), style, omitTypes);
+
+    const AliasText parts(alias);
+    soaplib::SOAPMethod method = MakeMethod(parts);
+    method.SetBindingStyle(style);
+    method.SetOmitParameterType(omitTypes);
+
+    ParamMarshaler parameters(proxy, session);
+    parameters.SerializeArguments(method, call, parts.parameterText);
+    const soaplib::SOAPResponse response = soapProxy_->Execute(method);
+    parameters.DeserializeResponse(response.GetMethodElement(), call, parts.parameterText);
+}
+
+void SoapMarshaler::CreateSoapProxy(const std::string& endpoint, soaplib::BindingStyle style,
+                                    bool omitTypes) {
+    const std::optional<std::string> httpProxy = BuildHttpProxyUrl(settings_);
+    soapProxy_ = httpProxy
+                     ? soaplib::InitSOAPProxyEx(endpoint, *httpProxy, settings_.timeout, style, omitTypes)
+                     : soaplib::InitSOAPProxy(endpoint, settings_.timeout, style, omitTypes);
+}
+
+// Credentials in a port name were given for this very proxy, so they outrank those of the connection.
+std::string SoapMarshaler::EndpointUrl(HostSession& session, HostObject proxy) const {
+    if (!portName_.empty())
+        return AddCredentialsToUrl(WideToUtf8String(portName_), settings_, ExistingCredentials::Keep);
+
+    const std::u16string_view endpoint = GetProxyStringVariable(session, proxy, u"endpoint").value_or(u"");
+    return AddCredentialsToUrl(WideToUtf8String(endpoint), settings_, ExistingCredentials::Replace);
+}
+
+void SoapMarshaler::KeepOrDropSoapProxy() {
+    if (!settings_.connectionCache) soapProxy_.reset();
+    PrintSoapLogLine(settings_.connectionCache ? "Connection Cached\n" : "Connection Disconnected\n", 0);
+}
+
+}  // namespace vq::soap

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "soapclient/connection_settings.h"
+#include "soapclient/soap_exception.h"
+#include "soaplib/proxy.h"
+
+namespace vq::soap {
+
+// The call engine of one proxy object: it turns each remote function into a SOAP request, and each failure
+// into a raised soapexception. It takes no lock; the thread of the proxy's script is its only caller.
+class SoapMarshaler final : public RuntimeOwned<IVQX_Marshaler> {
+public:
+    // A port name that is not empty is the service's URL, in place of the proxy's "endpoint" variable.
+    SoapMarshaler(std::u16string proxyClassName, std::u16string portName, ConnectionSettings settings);
+
+    const std::u16string& ProxyClassName() const { return proxyClassName_; }
+
+    // Gives Ok for a failed call too, unless the runtime cannot even make the exception.
+    HostResult VQ_CALL ForwardCall(HostSession* session, HostObject proxy, const char16_t* alias,
+                                   HostCallInfo* call) override;
+    platform::ModuleHandle VQ_CALL OwningModule() override;
+
+private:
+    std::optional<CallFailure> TryCall(HostSession& session, HostObject proxy, std::u16string_view alias,
+                                       HostCallInfo& call);
+    void Call(HostSession& session, HostObject proxy, std::u16string_view alias, HostCallInfo& call);
+    void CreateSoapProxy(const std::string& endpoint, soaplib::BindingStyle style, bool omitTypes);
+    std::string EndpointUrl(HostSession& session, HostObject proxy) const;
+    void KeepOrDropSoapProxy();
+
+    const std::u16string proxyClassName_;
+    const std::u16string portName_;
+    const ConnectionSettings settings_;
+    // Holds the connection, and the endpoint and style that it was made with. Outlives a call only while the
+    // connection cache is on.
+    soaplib::SOAPProxyPtr soapProxy_;
+};
+
+}  // namespace vq::soap
