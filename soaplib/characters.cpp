@@ -23,13 +23,7 @@ constexpr SequenceForm kSequenceForms[] = {
 };
 
 constexpr bool IsContinuation(char c) {
-    return (static_cast<unsigned char>(c) & ~kContinuationMask) == 0x80;
-}
-
-// The Char production of XML 1.0.
-constexpr bool IsXmlCharacter(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c <= 0xD7FF) ||
-           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
 constexpr bool MayStartName(char c) {

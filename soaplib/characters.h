@@ -1,6 +1,8 @@
 #pragma once
 
+#include <charconv>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,23 @@ constexpr bool IsAscii(char c) {
 
 constexpr bool IsAsciiControl(char c) {
     return static_cast<unsigned char>(c) < ' ' || c == '\x7F';
+}
+
+// The Char production of XML 1.0.
+constexpr bool IsXmlCharacter(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c <= 0xD7FF) ||
+           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+inline constexpr int kHexadecimalBase = 16;
+
+// Nothing unless the whole text is a number that fits.
+template <class Number>
+std::optional<Number> ParseWhole(std::string_view text, int base = 10) {
+    Number number{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number, base);
+    return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
 }
 
 std::string_view TrimXmlSpace(std::string_view text);

@@ -1,12 +1,13 @@
 #include "soaplib/debugger.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <mutex>
+#include <new>
 
 namespace soaplib {
 namespace {
 
-// Constant-initialised and closed only by Close, so that it can be used from any static destructor.
 struct Log {
     std::mutex mutex;
     std::FILE* file = nullptr;
@@ -20,30 +21,39 @@ struct Log {
     }
 };
 
-constinit Log theLog;
+// Never destroyed, so that a module can still close it from a static destructor.
+Log& TheLog() {
+    alignas(Log) static std::byte storage[sizeof(Log)];
+    static Log* const kLog = new (storage) Log;
+    return *kLog;
+}
 
 }  // namespace
 
 bool SOAPDebugger::SetFile(const char* fileName) {
-    const std::lock_guard lock(theLog.mutex);
-    theLog.Close();
-    theLog.file = std::fopen(fileName, "ab");
-    return theLog.file != nullptr;
+    Log& log = TheLog();
+    const std::lock_guard lock(log.mutex);
+    log.Close();
+    log.file = std::fopen(fileName, "ab");
+    return log.file != nullptr;
 }
 
 void SOAPDebugger::Close() {
-    const std::lock_guard lock(theLog.mutex);
-    theLog.Close();
+    Log& log = TheLog();
+    const std::lock_guard lock(log.mutex);
+    log.Close();
 }
 
 void SOAPDebugger::SetMessageLevel(int level) {
-    const std::lock_guard lock(theLog.mutex);
-    theLog.messageLevel = level;
+    Log& log = TheLog();
+    const std::lock_guard lock(log.mutex);
+    log.messageLevel = level;
 }
 
 bool SOAPDebugger::Accepts(int level) {
-    const std::lock_guard lock(theLog.mutex);
-    return theLog.Accepts(level);
+    Log& log = TheLog();
+    const std::lock_guard lock(log.mutex);
+    return log.Accepts(level);
 }
 
 void SOAPDebugger::Print(int level, const char* format, ...) {
@@ -56,11 +66,12 @@ void SOAPDebugger::Print(int level, const char* format, ...) {
 }
 
 void SOAPDebugger::Write(int level, std::string_view text) {
-    const std::lock_guard lock(theLog.mutex);
-    if (text.empty() || !theLog.Accepts(level)) return;
+    Log& log = TheLog();
+    const std::lock_guard lock(log.mutex);
+    if (text.empty() || !log.Accepts(level)) return;
     // A log that cannot be written must not fail the call that it describes.
-    std::fwrite(text.data(), 1, text.size(), theLog.file);
-    std::fflush(theLog.file);
+    std::fwrite(text.data(), 1, text.size(), log.file);
+    std::fflush(log.file);
 }
 
 }  // namespace soaplib

@@ -4,9 +4,9 @@
 #include <new>
 #include <vector>
 
-#include "soaplib/binary_text.h"
 #include "soaplib/characters.h"
 #include "soaplib/debugger.h"
+#include "soaplib/encoding.h"
 #include "soaplib/http_client.h"
 #include "soaplib/xml_composer.h"
 
@@ -15,13 +15,6 @@ namespace {
 
 constexpr int kStatusClassSize = 100;
 constexpr int kSuccessStatusClass = 2;
-
-std::string BasicToken(const Credentials& credentials) {
-    const std::string pair = credentials.user + ':' + credentials.password;
-    SOAPString token;
-    SOAPBase64Base::Encode(pair.data(), pair.size(), token);
-    return std::string(token);
-}
 
 // SOAP 1.1 wants this header on every request, so a method without an action sends the empty one.
 std::string SoapActionHeader(const SOAPMethod& method) {
@@ -33,15 +26,8 @@ std::string SoapActionHeader(const SOAPMethod& method) {
     return "SOAPAction: \"" + EscapeUri(action) + '"';
 }
 
-// A parser sees only the document, and takes one that declares no encoding for UTF-8.
-void DeclareLatin1(HttpResponse& response) {
-    if (!response.body.starts_with('<') || response.body.starts_with("<?xml")) return;
-    if (AsciiLowered(response.contentType).find("iso-8859-1") == std::string::npos) return;
-    response.body.insert(0, R"(<?xml version="1.0" encoding="ISO-8859-1"?>)");
-}
-
 SOAPResponse Interpret(HttpResponse response, std::string_view elementName) {
-    DeclareLatin1(response);
+    ConvertLatin1(response.body, response.contentType);
     if (response.status / kStatusClassSize == kSuccessStatusClass)
         return TrimXmlSpace(response.body).empty() ? SOAPResponse()
                                                    : ReadResponse(response.body, elementName);
@@ -65,10 +51,11 @@ public:
           client_(HttpClient::Create(route)) {
         // Sent unasked: waiting for the challenge would mean sending the request twice.
         if (route.endpoint.credentials) {
-            tokens_.push_back(BasicToken(*route.endpoint.credentials));
+            tokens_.push_back(route.endpoint.credentials->BasicToken());
             commonHeaders_.push_back("Authorization: Basic " + tokens_.back());
         }
-        if (route.proxy && route.proxy->credentials) tokens_.push_back(BasicToken(*route.proxy->credentials));
+        if (route.proxy && route.proxy->credentials)
+            tokens_.push_back(route.proxy->credentials->BasicToken());
     }
 
     SOAPResponse Execute(const SOAPMethod& method) override try {

@@ -1,7 +1,6 @@
 #include "soaplib/url.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "soaplib/binary_text.h"
 #include "soaplib/characters.h"
@@ -13,16 +12,7 @@ constexpr std::string_view kHttpPrefix = "http://";
 constexpr std::string_view kHttpsPrefix = "https://";
 constexpr std::uint16_t kHttpPort = 80;
 constexpr std::uint16_t kHttpsPort = 443;
-constexpr int kHexadecimal = 16;
 constexpr std::size_t kEscapeDigits = 2;
-
-template <class Number>
-std::optional<Number> ParseWhole(std::string_view text, int base = 10) {
-    Number number{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number, base);
-    return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
-}
 
 // Removes from the text, and returns, what stands before `end`; all of it for npos.
 std::string_view TakeUpTo(std::string_view& text, std::size_t end) {
@@ -36,9 +26,9 @@ std::string Unescape(std::string_view text) {
     std::string plain;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const bool mayBeEscape = text[at] == '%' && at + kEscapeDigits < text.size();
-        const auto byte = mayBeEscape
-                              ? ParseWhole<unsigned char>(text.substr(at + 1, kEscapeDigits), kHexadecimal)
-                              : std::nullopt;
+        const auto byte =
+            mayBeEscape ? ParseWhole<unsigned char>(text.substr(at + 1, kEscapeDigits), kHexadecimalBase)
+                        : std::nullopt;
         plain += byte ? static_cast<char>(*byte) : text[at];
         if (byte) at += kEscapeDigits;
     }
@@ -55,6 +45,13 @@ bool HasPrefix(std::string_view text, std::string_view prefix) {
 }
 
 }  // namespace
+
+std::string Credentials::BasicToken() const {
+    const std::string pair = user + ':' + password;
+    SOAPString token;
+    SOAPBase64Base::Encode(pair.data(), pair.size(), token);
+    return std::string(token);
+}
 
 Url Url::Parse(std::string_view text, const char* role) {
     const auto refuse = [role](const char* reason) {

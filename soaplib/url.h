@@ -10,6 +10,9 @@ namespace soaplib {
 struct Credentials {
     std::string user;
     std::string password;
+
+    // What follows "Basic " in an authorization header.
+    std::string BasicToken() const;
 };
 
 // An http or https address, with its credentials set apart so that they reach no message and no log.

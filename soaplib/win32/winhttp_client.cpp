@@ -58,24 +58,18 @@ public:
             WinHttpOpenRequest(connection, L"POST", ToWide(route.endpoint.target).c_str(), nullptr,
                                WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES,
                                flags | WINHTTP_FLAG_ESCAPE_DISABLE | WINHTTP_FLAG_ESCAPE_DISABLE_QUERY)));
-        DWORD features = WINHTTP_DISABLE_COOKIES | WINHTTP_DISABLE_REDIRECTS | WINHTTP_DISABLE_AUTHENTICATION;
-        Check(route_,
-              WinHttpSetOption(request_.get(), WINHTTP_OPTION_DISABLE_FEATURE, &features, sizeof features));
-        if (!route.proxy || !route.proxy->credentials) return;
-        const auto& [user, password] = *route.proxy->credentials;
-        Check(route_,
-              WinHttpSetCredentials(request_.get(), WINHTTP_AUTH_TARGET_PROXY, WINHTTP_AUTH_SCHEME_BASIC,
-                                    ToWide(user).c_str(), ToWide(password).c_str(), nullptr));
+        SetOption(WINHTTP_OPTION_DISABLE_FEATURE, WINHTTP_DISABLE_COOKIES | WINHTTP_DISABLE_REDIRECTS);
+        // Never answer a challenge with the user's Windows account.
+        SetOption(WINHTTP_OPTION_AUTOLOGON_POLICY, WINHTTP_AUTOLOGON_SECURITY_LEVEL_HIGH);
+        if (route.proxy && route.proxy->credentials) PresentToProxy(*route.proxy->credentials);
     }
 
     // The body is written apart from the headers, so that WinHTTP holds no copy that it could send again.
     void Send(std::span<const std::string> headers, std::string_view body) {
         if (body.size() > INT_MAX) throw HttpError(route_, HttpFailure::Other, "the request is too large");
-        std::wstring lines;
-        for (const std::string& header : headers) lines.append(ToWide(header)).append(L"\r\n");
-        const auto length = static_cast<DWORD>(body.size());
-        Check(route_, WinHttpSendRequest(WithTimeLeft(), lines.c_str(), static_cast<DWORD>(lines.size()),
-                                         WINHTTP_NO_REQUEST_DATA, 0, length, 0));
+        for (const std::string& header : headers) AddHeader(header);
+        Check(route_, WinHttpSendRequest(WithTimeLeft(), WINHTTP_NO_ADDITIONAL_HEADERS, 0,
+                                         WINHTTP_NO_REQUEST_DATA, 0, static_cast<DWORD>(body.size()), 0));
         for (DWORD written = 0; !body.empty(); body.remove_prefix(written))
             Check(route_,
                   WinHttpWriteData(WithTimeLeft(), body.data(), static_cast<DWORD>(body.size()), &written));
@@ -94,6 +88,25 @@ public:
     }
 
 private:
+    // A header of ours would travel through a tunnel to the endpoint, so there WinHTTP has to present them.
+    void PresentToProxy(const Credentials& credentials) {
+        if (!route_.endpoint.isSecure)
+            return AddHeader("Proxy-Authorization: Basic " + credentials.BasicToken());
+        Check(route_, WinHttpSetCredentials(request_.get(), WINHTTP_AUTH_TARGET_PROXY,
+                                            WINHTTP_AUTH_SCHEME_BASIC, ToWide(credentials.user).c_str(),
+                                            ToWide(credentials.password).c_str(), nullptr));
+    }
+
+    void AddHeader(std::string_view header) {
+        const std::wstring line = ToWide(header);
+        Check(route_, WinHttpAddRequestHeaders(request_.get(), line.c_str(), static_cast<DWORD>(line.size()),
+                                               WINHTTP_ADDREQ_FLAG_ADD));
+    }
+
+    void SetOption(DWORD option, DWORD value) {
+        Check(route_, WinHttpSetOption(request_.get(), option, &value, sizeof value));
+    }
+
     bool ReceiveMore(std::string& body) {
         DWORD length = 0;
         Check(route_, WinHttpQueryDataAvailable(WithTimeLeft(), &length));
@@ -114,9 +127,7 @@ private:
             limit = static_cast<int>(std::min<long long>(left, INT_MAX));
         }
         Check(route_, WinHttpSetTimeouts(request_.get(), limit, limit, limit, limit));
-        DWORD forHeaders = limit > 0 ? limit : INFINITE;
-        Check(route_, WinHttpSetOption(request_.get(), WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &forHeaders,
-                                       sizeof forHeaders));
+        SetOption(WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, limit > 0 ? limit : INFINITE);
         return request_.get();
     }
 

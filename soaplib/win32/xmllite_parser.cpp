@@ -1,16 +1,15 @@
 #include <windows.h>
 
-#include <shlwapi.h>
 #include <wrl/client.h>
 #include <xmllite.h>
 
-#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/library.h"
 #include "soaplib/win32/wide_text.h"
+#include "soaplib/win32/xmllite_text.h"
 #include "soaplib/xml_parser.h"
 
 namespace soaplib {
@@ -33,14 +32,30 @@ ComPtr<IXmlReader> CreateReader() {
     return reader;
 }
 
-ComPtr<IStream> StreamOf(std::string_view document) {
-    ComPtr<IStream> stream;
-    const auto* bytes = reinterpret_cast<const BYTE*>(document.data());
-    if (document.size() <= INT_MAX)
-        stream.Attach(SHCreateMemStream(bytes, static_cast<UINT>(document.size())));
-    if (!stream) throw SOAPMemoryException();
-    return stream;
-}
+// Lends a document to a reader that it outlives, so references are not counted.
+class DocumentStream final : public ISequentialStream {
+public:
+    void Open(std::string_view document) { rest_ = document; }
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
+        *object = id == __uuidof(IUnknown) || id == __uuidof(ISequentialStream) ? this : nullptr;
+        return *object ? S_OK : E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE Write(const void*, ULONG, ULONG*) override { return E_NOTIMPL; }
+
+    HRESULT STDMETHODCALLTYPE Read(void* buffer, ULONG room, ULONG* length) override {
+        const std::size_t count =
+            rest_.copy(static_cast<char*>(buffer), SafeReadLength(rest_.substr(0, room)));
+        rest_.remove_prefix(count);
+        if (length) *length = static_cast<ULONG>(count);
+        return count > 0 ? S_OK : S_FALSE;
+    }
+
+private:
+    std::string_view rest_;
+};
 
 class XmlLiteParser {
 public:
@@ -49,8 +64,12 @@ public:
     void Parse(std::string_view document) {
         Check(reader_->SetProperty(XmlReaderProperty_DtdProcessing, DtdProcessing_Prohibit));
         Check(reader_->SetProperty(XmlReaderProperty_MaxElementDepth, 0));  // The handler sets the limit.
-        Check(reader_->SetInput(StreamOf(document).Get()));
-        for (XmlNodeType type{}; Check(reader_->Read(&type));) Report(type);
+        disguised_ = Disguise(document);
+        stream_.Open(disguised_ ? *disguised_ : document);
+        Check(reader_->SetInput(&stream_));
+        // Wine's XmlLite never finds the end of a cut document.
+        std::size_t nodesLeft = document.size();
+        for (XmlNodeType type{}; nodesLeft-- > 0 && Check(reader_->Read(&type));) Report(type);
         if (!hasRoot_ || depth_ > 0) throw MalformedXmlError("the document ends too early", Line());
     }
 
@@ -66,8 +85,8 @@ private:
         case XmlNodeType_Element: return OnStart();
         case XmlNodeType_EndElement: return OnEnd();
         case XmlNodeType_Text:
-        case XmlNodeType_CDATA:
-        case XmlNodeType_Whitespace: return OnText();
+        case XmlNodeType_Whitespace:
+        case XmlNodeType_CDATA: return OnText(type == XmlNodeType_CDATA);
         case XmlNodeType_DocumentType: throw DoctypeError();
         default: return;
         }
@@ -89,8 +108,8 @@ private:
         handler_.EndElement();
     }
 
-    void OnText() {
-        if (depth_ > 0) handler_.Text(Read(&IXmlReader::GetValue));
+    void OnText(bool isCdata) {
+        if (depth_ > 0) handler_.Text(Read(&IXmlReader::GetValue, isCdata));
     }
 
     void ReadAttributes() {
@@ -106,11 +125,14 @@ private:
     }
 
     template <class Getter>
-    std::string Read(Getter getter) {
+    std::string Read(Getter getter, bool isCdata = false) {
         const wchar_t* text = nullptr;
         UINT length = 0;
         Check((reader_.Get()->*getter)(&text, &length));
-        return ToUtf8({text, length});
+        std::string utf8 = ToUtf8({text, length});
+        if (disguised_ && !Restore(utf8, isCdata))
+            throw MalformedXmlError("invalid character reference", Line());
+        return utf8;
     }
 
     // Throws for a failure; false when there was nothing more to read.
@@ -130,6 +152,8 @@ private:
     }
 
     XmlHandler& handler_;
+    std::optional<std::string> disguised_;
+    DocumentStream stream_;
     const ComPtr<IXmlReader> reader_ = CreateReader();
     std::vector<OwnedAttribute> attributeTexts_;
     std::vector<XmlAttribute> attributes_;  // Views of attributeTexts_.

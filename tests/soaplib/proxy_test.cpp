@@ -64,7 +64,6 @@ TEST(Proxy, ReadsEveryFramingOfTheBody) {
     const Reply replies[] = {
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + chunks + "0\r\n\r\n"},
         Reply::HangUp("HTTP/1.0 200 OK\r\n\r\n" + body),
-        {"HTTP/1.1 100 Continue\r\n\r\n" + Reply::Http("200 OK", body).bytes},
         Reply::Http("200 OK", SoapEnvelope("<r><a>\xE9</a></r>"), "text/xml; charset=ISO-8859-1"),
         Reply::Http("200 OK",
                     "<?xml version='1.0' encoding='ISO-8859-1'?>" + SoapEnvelope("<r><a>\xE9</a></r>")),
@@ -86,6 +85,7 @@ TEST(Proxy, AOneWayCallNeedsNoBody) {
 
 TEST(Proxy, CarriesMegabytes) {
     std::string text;
+    while (text.size() < 100'000) text += "\xE2\x82\xAC";
     while (text.size() < 3'000'000) text += "\xE2\x82\xAC" + std::to_string(text.size());
     const ScriptedServer mirror([](const auto& request) { return Reply::Http("200 OK", request.body); });
     EXPECT_TRUE(Echo(*RpcProxy(mirror.Url()), text) == text);

@@ -40,11 +40,20 @@ TEST(RealPeers, AnHttpProxyLetsTheRightCredentialsThrough) {
     HttpProxy gate = RunningHttpProxy();
     EXPECT_NE(Call(*Through(gate, ServiceUrl(kService)), "requestHeader", "Via").find("tinyproxy"),
               std::string::npos);
-    EXPECT_EQ(Call(*Through(gate, SecureServiceUrl(kService)), "requestHeader", "Proxy-Authorization"), "");
 
+    // This proxy hangs up without reading the request, so its status may or may not arrive.
     gate.password = "wrong";
-    EXPECT_TRUE(FailsWith("HTTP status 40", [&] { Echo(*Through(gate, ServiceUrl(kService))); }));
+    EXPECT_THROW(Echo(*Through(gate, ServiceUrl(kService))), SOAPException);
     EXPECT_TRUE(FailsWith("through the proxy", [&] { Echo(*Through(gate, SecureServiceUrl(kService))); }));
+}
+
+TEST(RealPeers, TheProxyCredentialsStayOutOfItsTunnel) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Wine's WinHTTP presents no credentials when it asks for a tunnel";
+#endif
+    const SOAPProxyPtr proxy = Through(RunningHttpProxy(), SecureServiceUrl(kService));
+    EXPECT_EQ(Echo(*proxy, "tunnelled"), "tunnelled");
+    EXPECT_EQ(Call(*proxy, "requestHeader", "Proxy-Authorization"), "");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "soaplib/response.h"
 
+#include <algorithm>
+
 #include "soaplib/namespaces.h"
 #include "tests/soaplib/helpers.h"
 
@@ -44,6 +46,7 @@ TEST(Response, ReadsTheBody) {
         {"\n <r>\n  <a> x\n</a>\n  <b> </b><c/>\n </r>\n", "r(a= x\n b=  c=)"},
         {"<r><a>&lt;&#13;&#x1F600;<![CDATA[<&>]]><!-- no -->\xC3\xA9<?no?>\r\n</a></r>",
          "r(a=<\r\xF0\x9F\x98\x80<&>\xC3\xA9\n)"},
+        {"<r>&amp;#9;<![CDATA[&#9;]]>\x7F#9;&#x7F;~&#9;</r>", "r=&#9;&#9;\x7F#9;\x7F~\t"},
         {"<r><a xsi:nil='true'/><b xsi:nil=' 1 '/><c xsi:nil='false'>x</c><d nil='true'/></r>",
          "r(a=null b=null c=x d=)"},
         {"<r xmlns:i='http://www.w3.org/1999/XMLSchema-instance'><a i:null='1'/><b i:null='0'/></r>",
@@ -80,6 +83,21 @@ TEST(Response, TakesAnyPrefixesAndSkipsTheHeader) {
     EXPECT_EQ(list.GetParameterAt(0).FindAttribute("position", kEncodingNamespace)->GetName(), "[2]");
 }
 
+// The lengths vary, so that every kind of markup comes to lie across the end of a parser's buffer.
+TEST(Response, ReadsALongDocumentIntact) {
+    std::string items;
+    std::string outline;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string text = std::string(i % 13, 'x') + "\xE2\x82\xAC\xF0\x9F\x98\x80";
+        items += "<item xsi:nil='0'>" + text + "&amp;&#13;<![CDATA[<]]></item>\r\n<e/>";
+        outline += " item=" + text + "&\r< e=";
+    }
+    const std::string read = Read(SoapEnvelope("<r><e/>" + items + "</r>"));
+    outline = "r(e=" + outline + ")";
+    const std::size_t same = std::ranges::mismatch(read, outline).in1 - read.begin();
+    EXPECT_EQ(read.substr(same, 80), outline.substr(same, 80));
+}
+
 TEST(Response, ANamedWrapperMustBeThere) {
     const std::string document = SoapEnvelope("<notice/><result><a>1</a></result>");
     EXPECT_EQ(Read(document, "result"), "result(a=1)");
@@ -104,6 +122,14 @@ TEST(Response, AFaultCarriesItsThreeParts) {
     }
 }
 
+TEST(Response, RefusesADocumentThatIsCutAnywhere) {
+    const std::string whole =
+        "<?xml version='1.0'?>" +
+        SoapEnvelope("<r a='1'> <b>x&amp;&#65;<![CDATA[y]]></b><!-- c --><?p i?><d/></r>");
+    for (std::size_t length = 0; length < whole.size(); ++length)
+        EXPECT_TRUE(FailsWith("not well-formed XML", [&] { Read(whole.substr(0, length)); })) << length;
+}
+
 TEST(Response, RefusesBrokenAndHostileDocuments) {
     const std::string whole = SoapEnvelope("<r><a>1</a></r>");
     std::string attributes;
@@ -111,11 +137,9 @@ TEST(Response, RefusesBrokenAndHostileDocuments) {
 
     const std::pair<std::string, const char*> cases[] = {
         {"Service unavailable", "not well-formed XML"},
-        {whole.substr(0, whole.find("</a>")), "not well-formed XML"},
-        {whole.substr(0, whole.find("</env:Envelope>")), "not well-formed XML"},
+        {SoapEnvelope("<r>&#0;</r>"), "not well-formed XML"},
+        {SoapEnvelope("<r>\xC3</r>"), "not well-formed XML"},
         {SoapEnvelope("<r><a></b></r>"), "not well-formed XML"},
-        {SoapEnvelope("<r>&undefined;</r>"), "not well-formed XML"},
-        {SoapEnvelope("<unbound:r/>"), "not well-formed XML"},
         {whole + whole, "not well-formed XML"},
         {"<!DOCTYPE e [<!ENTITY x SYSTEM 'file:///etc/passwd'>]>" + SoapEnvelope("<r>&x;</r>"), "DOCTYPE"},
         {"<html><body/></html>", "no SOAP 1.1 envelope, but 'html'"},

@@ -16,6 +16,9 @@ namespace {
 
 constexpr std::string_view kLoopback = "127.0.0.1";
 
+// Wine takes a proxy that has the endpoint's host name for the endpoint itself.
+constexpr const char* kProxyHost = "127.0.0.2";
+
 std::string Setting(std::string_view key) {
     return ServerSetting("soap", key);
 }
@@ -58,8 +61,7 @@ std::string UntrustedServiceUrl(std::string_view script) {
 }
 
 HttpProxy RunningHttpProxy() {
-    return {std::string(kLoopback), std::stoi(Setting("proxy_port")), Setting("proxy_user"),
-            Setting("proxy_password")};
+    return {kProxyHost, std::stoi(Setting("proxy_port")), Setting("proxy_user"), Setting("proxy_password")};
 }
 
 }  // namespace vq::test
