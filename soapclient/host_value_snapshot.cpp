@@ -30,8 +30,7 @@ HostValueSnapshot HostValueSnapshot::Read(HostValue* source) {
     if (source == nullptr) return {};
     HostValueSnapshot snapshot = ReadType(*source);
     if (snapshot.isNull) return snapshot;
-    VisitHostAccess(snapshot,
-                    [&](const auto& access) { SetSnapshotValue(snapshot, (source->*access.read)()); });
+    VisitHostAccess(snapshot, [&](const auto& access) { snapshot.value = (source->*access.read)(); });
     MarkMissingObjectNull(snapshot);
     return snapshot;
 }
@@ -56,7 +55,7 @@ HostValueSnapshot HostValueSnapshot::ReadField(HostSession& session, HostObject 
     if (snapshot.isNull) return snapshot;
     VisitHostAccess(snapshot, [&](const auto& access) {
         HostBool readNull = 0;
-        SetSnapshotValue(snapshot, (session.*access.readField)(object, field, &readNull));
+        snapshot.value = (session.*access.readField)(object, field, &readNull);
         if (!snapshot.isArray && !snapshot.isObject) snapshot.isNull = readNull != 0;
     });
     MarkMissingObjectNull(snapshot);
@@ -77,8 +76,7 @@ HostValueSnapshot HostValueSnapshot::ReadItem(HostSession& session, std::int32_t
     HostValueSnapshot item = BlankItem();
     VisitHostAccess(item, [&](const auto& access) {
         HostBool readNull = 0;
-        SetSnapshotValue(item,
-                         (session.*access.readItem)(SnapshotValue<HostArray>(*this), &index, &readNull));
+        item.value = (session.*access.readItem)(SnapshotValue<HostArray>(*this), &index, &readNull);
         item.isNull = readNull != 0;
     });
     MarkMissingObjectNull(item);

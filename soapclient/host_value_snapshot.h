@@ -1,10 +1,8 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
+#include <variant>
 
 #include "sdk/host_session.h"
 
@@ -22,8 +20,11 @@ struct HostValueSnapshot {
     bool isArray = false;
     // For an array, the type of its items.
     HostValueType type = HostValueType::None;
-    // A number or a handle; see SnapshotValue.
-    std::array<std::byte, 8> value{};
+    // In the form that the runtime's operations for this kind of value take; empty until one is read or made.
+    std::variant<std::monostate, std::uint8_t, std::int16_t, std::uint16_t, std::int32_t, std::uint32_t,
+                 std::int64_t, float, double, HostDecimal, HostString, HostBlob, HostDate, HostTime,
+                 HostDateTime, HostObject, HostArray>
+        value;
 
     // The flags and the type alone, for a variable whose present value does not matter.
     static HostValueSnapshot ReadType(HostValue& source);
@@ -44,20 +45,11 @@ struct HostValueSnapshot {
     void WriteItem(HostSession& session, std::int32_t index, const HostValueSnapshot& item) const;
 };
 
-// The value of a snapshot as the number or handle T that its flags and type call for.
+// The number or handle T that the snapshot's flags and type call for; zero or null when it holds none.
 template <class T>
 T SnapshotValue(const HostValueSnapshot& snapshot) {
-    T value{};
-    static_assert(sizeof value <= sizeof snapshot.value);
-    std::memcpy(&value, snapshot.value.data(), sizeof value);
-    return value;
-}
-
-template <class T>
-void SetSnapshotValue(HostValueSnapshot& snapshot, T value) {
-    static_assert(sizeof value <= sizeof snapshot.value);
-    snapshot.value = {};
-    std::memcpy(snapshot.value.data(), &value, sizeof value);
+    const T* value = std::get_if<T>(&snapshot.value);
+    return value != nullptr ? *value : T{};
 }
 
 }  // namespace vq::soap

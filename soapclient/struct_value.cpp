@@ -42,23 +42,23 @@ StructValue::StructValue(CallScope& scope, std::u16string_view xmlType) : scope_
     qualified_ = reference.after != u"NO_QUALIFIED";
 }
 
-void StructValue::Serialize(const HostValueSnapshot& value, soaplib::SOAPParameter& element) const {
-    if (value.isNull) return element.SetNull(true);
+void StructValue::Serialize(const HostValueSnapshot& snapshot, soaplib::SOAPParameter& element) const {
+    if (snapshot.isNull) return element.SetNull(true);
     const NestingLevel level(scope_.structDepth);
     element.SetIsStructElementQualified(qualified_);
     for (const ValueDeclaration& member : members_) {
         const auto field =
-            HostValueSnapshot::ReadField(scope_.session, SnapshotValue<HostObject>(value), member.name);
+            HostValueSnapshot::ReadField(scope_.session, SnapshotValue<HostObject>(snapshot), member.name);
         SerializeElement(scope_, member, field, element, typeName_.GetNamespace(), qualified_);
     }
 }
 
-void StructValue::Deserialize(const soaplib::SOAPParameter& element, HostValueSnapshot& value) const {
-    if (SnapshotValue<HostObject>(value) == nullptr)
-        SetSnapshotValue(value, CheckMade(scope_.session.CreateObject(ResolveStructClass(scope_, xmlType_))));
-    value.isNull = false;
+void StructValue::Deserialize(const soaplib::SOAPParameter& element, HostValueSnapshot& snapshot) const {
+    if (SnapshotValue<HostObject>(snapshot) == nullptr)
+        snapshot.value = CheckMade(scope_.session.CreateObject(ResolveStructClass(scope_, xmlType_)));
+    snapshot.isNull = false;
     for (const ValueDeclaration& member : members_)
-        DeserializeStructMember(member, element, SnapshotValue<HostObject>(value));
+        DeserializeStructMember(member, element, SnapshotValue<HostObject>(snapshot));
 }
 
 void StructValue::DeserializeStructMember(const ValueDeclaration& member,

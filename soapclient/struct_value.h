@@ -25,11 +25,11 @@ public:
     const soaplib::SOAPQName& GetXsdType() const { return typeName_; }
 
     // Adds the members to the element. A null structure marks it nil.
-    void Serialize(const HostValueSnapshot& value, soaplib::SOAPParameter& element) const;
+    void Serialize(const HostValueSnapshot& snapshot, soaplib::SOAPParameter& element) const;
 
-    // Fills the object that `value` holds, or a new one when it holds none. A member that is missing or does
-    // not convert becomes null.
-    void Deserialize(const soaplib::SOAPParameter& element, HostValueSnapshot& value) const;
+    // Fills the object that `snapshot` holds, or a new one when it holds none. A member that is missing or
+    // does not convert becomes null.
+    void Deserialize(const soaplib::SOAPParameter& element, HostValueSnapshot& snapshot) const;
 
 private:
     void DeserializeStructMember(const ValueDeclaration& member, const soaplib::SOAPParameter& element,

@@ -31,20 +31,20 @@ HostBlob Decode(HostSession& session, std::string_view text) {
 
 }  // namespace
 
-std::string Base64Text::ToText(HostSession& session, const HostValueSnapshot& value) {
-    return Encode<soaplib::SOAPBase64Base>(session, SnapshotValue<HostBlob>(value));
+std::string Base64Text::ToText(HostSession& session, const HostValueSnapshot& snapshot) {
+    return Encode<soaplib::SOAPBase64Base>(session, SnapshotValue<HostBlob>(snapshot));
 }
 
-void Base64Text::FromText(HostSession& session, std::string_view text, HostValueSnapshot& value) {
-    SetSnapshotValue(value, Decode<soaplib::SOAPBase64Base>(session, text));
+void Base64Text::FromText(HostSession& session, std::string_view text, HostValueSnapshot& snapshot) {
+    snapshot.value = Decode<soaplib::SOAPBase64Base>(session, text);
 }
 
-std::string HexText::ToText(HostSession& session, const HostValueSnapshot& value) {
-    return Encode<soaplib::SOAPHexBase>(session, SnapshotValue<HostBlob>(value));
+std::string HexText::ToText(HostSession& session, const HostValueSnapshot& snapshot) {
+    return Encode<soaplib::SOAPHexBase>(session, SnapshotValue<HostBlob>(snapshot));
 }
 
-void HexText::FromText(HostSession& session, std::string_view text, HostValueSnapshot& value) {
-    SetSnapshotValue(value, Decode<soaplib::SOAPHexBase>(session, text));
+void HexText::FromText(HostSession& session, std::string_view text, HostValueSnapshot& snapshot) {
+    snapshot.value = Decode<soaplib::SOAPHexBase>(session, text);
 }
 
 }  // namespace vq::soap

@@ -9,13 +9,13 @@
 namespace vq::soap {
 
 struct Base64Text {
-    static std::string ToText(HostSession& session, const HostValueSnapshot& value);
-    static void FromText(HostSession& session, std::string_view text, HostValueSnapshot& value);
+    static std::string ToText(HostSession& session, const HostValueSnapshot& snapshot);
+    static void FromText(HostSession& session, std::string_view text, HostValueSnapshot& snapshot);
 };
 
 struct HexText {
-    static std::string ToText(HostSession& session, const HostValueSnapshot& value);
-    static void FromText(HostSession& session, std::string_view text, HostValueSnapshot& value);
+    static std::string ToText(HostSession& session, const HostValueSnapshot& snapshot);
+    static void FromText(HostSession& session, std::string_view text, HostValueSnapshot& snapshot);
 };
 
 }  // namespace vq::soap

@@ -9,18 +9,18 @@
 namespace vq::soap {
 
 struct DateText {
-    static std::string ToText(HostSession& session, const HostValueSnapshot& value);
-    static void FromText(HostSession& session, std::string_view text, HostValueSnapshot& value);
+    static std::string ToText(HostSession& session, const HostValueSnapshot& snapshot);
+    static void FromText(HostSession& session, std::string_view text, HostValueSnapshot& snapshot);
 };
 
 struct TimeText {
-    static std::string ToText(HostSession& session, const HostValueSnapshot& value);
-    static void FromText(HostSession& session, std::string_view text, HostValueSnapshot& value);
+    static std::string ToText(HostSession& session, const HostValueSnapshot& snapshot);
+    static void FromText(HostSession& session, std::string_view text, HostValueSnapshot& snapshot);
 };
 
 struct DateTimeText {
-    static std::string ToText(HostSession& session, const HostValueSnapshot& value);
-    static void FromText(HostSession& session, std::string_view text, HostValueSnapshot& value);
+    static std::string ToText(HostSession& session, const HostValueSnapshot& snapshot);
+    static void FromText(HostSession& session, std::string_view text, HostValueSnapshot& snapshot);
 };
 
 }  // namespace vq::soap

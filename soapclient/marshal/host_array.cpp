@@ -40,7 +40,7 @@ ArraySource::ArraySource(const WriteContext& context, const char* boundedError)
 ArrayBuilder::ArrayBuilder(const ReadContext& context)
     : session_(context.scope.session), array_(context.value) {
     UnboundedArrayOf(session_, array_, kBoundedArrayError);
-    SetSnapshotValue(array_, MakeArrayFor(context));
+    array_.value = MakeArrayFor(context);
     array_.isNull = false;
 }
 

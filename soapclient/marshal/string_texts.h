@@ -46,11 +46,11 @@ HostString StringFromText(const StringRules& rules, HostSession& session, std::s
 
 template <const StringRules& kRules>
 struct StringText {
-    static std::string ToText(HostSession& session, const HostValueSnapshot& value) {
-        return StringToText(kRules, session, SnapshotValue<HostString>(value));
+    static std::string ToText(HostSession& session, const HostValueSnapshot& snapshot) {
+        return StringToText(kRules, session, SnapshotValue<HostString>(snapshot));
     }
-    static void FromText(HostSession& session, std::string_view text, HostValueSnapshot& value) {
-        SetSnapshotValue(value, StringFromText(kRules, session, text));
+    static void FromText(HostSession& session, std::string_view text, HostValueSnapshot& snapshot) {
+        snapshot.value = StringFromText(kRules, session, text);
     }
 };
 

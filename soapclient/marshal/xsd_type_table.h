@@ -21,8 +21,8 @@ struct XsdType {
     // Between a value that is not null and its UTF-8 text. The value's type is one that the row accepts, and
     // FromText leaves it as it is. Both throw SOAPException when the value or the text does not fit, and then
     // change nothing.
-    std::string (*ToText)(HostSession& session, const HostValueSnapshot& value);
-    void (*FromText)(HostSession& session, std::string_view text, HostValueSnapshot& value);
+    std::string (*ToText)(HostSession& session, const HostValueSnapshot& snapshot);
+    void (*FromText)(HostSession& session, std::string_view text, HostValueSnapshot& snapshot);
 };
 
 // The row that a qualified name stands for in the proxy's namespaces, or null.
