@@ -34,9 +34,14 @@ HRESULT RemoteDebugger::GetCallStack(InstanceId id, std::uint32_t& count,
 HRESULT RemoteDebugger::AdjustCallStack(InstanceId id, std::int16_t delta, std::int16_t level,
                                         std::int16_t& newLevel) {
     const std::lock_guard lock(lock_);
+    newLevel = level;
+    // Only the end of a stop moves the frame back, so a running instance's frame must stay where it is.
     VmContext* const context = GetVmContext(id);
-    const std::int32_t moved = context ? MoveCurrentFrame(*context, delta) : 0;
-    if (InstanceStop* const stop = FindStop(id)) stop->callStackOffset += moved;
+    InstanceStop* const stop = FindStop(id);
+    if (!context || !stop) return kOk;
+
+    const std::int32_t moved = MoveCurrentFrame(*context, delta);
+    stop->callStackOffset += moved;
     newLevel = static_cast<std::int16_t>(level + moved);
     return kOk;
 }
