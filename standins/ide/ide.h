@@ -9,8 +9,8 @@
 
 #include "platform/hresult.h"
 #include "standins/ide/ide_records.h"
-#include "standins/ide/loopback_listener.h"
 #include "standins/libkscl/dispatcher.h"
+#include "standins/loopback/loopback_listener.h"
 
 namespace vq::standin {
 

@@ -61,8 +61,9 @@ Machine::~Machine() {
     if (hooks_.watchList) HostListDestroyAll(hooks_.watchList);
 }
 
-CallLog Machine::Call() {
+CallLog Machine::Call(const std::function<void()>& onceRunning) {
     log_ = {.notifyResult = notify_(program.package.c_str(), program.component.c_str(), this, id_)};
+    if (onceRunning) onceRunning();
     {
         Lock lock(mutex);
         stepMode_ = VmResumeMode::Run;

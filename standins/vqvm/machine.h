@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <list>
 #include <mutex>
 #include <set>
@@ -52,7 +53,7 @@ public:
 
     VmContext* VQ_CALL GetContext() override { return this; }
 
-    CallLog Call();
+    CallLog Call(const std::function<void()>& onceRunning);
 
     // The frame that a debugger has made current; null between calls.
     Frame* CurrentFrame() { return frames.empty() ? nullptr : &frames[frames.size() - 1 - depthInspected]; }

@@ -22,8 +22,8 @@ CallLog ScriptedInstance::Join() {
     return std::move(log_);
 }
 
-CallLog ScriptedInstance::Call() {
-    return machine_->Call();
+CallLog ScriptedInstance::Call(const std::function<void()>& onceRunning) {
+    return machine_->Call(onceRunning);
 }
 
 bool ScriptedInstance::HasHooks() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -36,8 +37,8 @@ public:
     void Start();
     CallLog Join();
 
-    // Calls the component on this thread.
-    CallLog Call();
+    // Calls the component on this thread. `onceRunning` happens after `DebugNotify`, before the first line.
+    CallLog Call(const std::function<void()>& onceRunning = {});
 
     // These two are for use while the instance is stopped or between calls.
     bool HasHooks() const;

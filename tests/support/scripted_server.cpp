@@ -80,12 +80,12 @@ void ScriptedServer::AcceptConnections() {
     while (!isStopping_) {
         if (!listener_.WaitUntilReadable(kStopCheckInterval)) continue;
         const int number = static_cast<int>(connections.size()) + 1;
-        connections.emplace_back([this, number](LoopbackSocket socket) { Serve(socket, number); },
+        connections.emplace_back([this, number](standin::LoopbackSocket socket) { Serve(socket, number); },
                                  listener_.Accept());
     }
 }
 
-void ScriptedServer::Serve(const LoopbackSocket& socket, int connection) {
+void ScriptedServer::Serve(const standin::LoopbackSocket& socket, int connection) {
     for (std::string received;;) {
         while (received.find(kEndOfHead) == std::string::npos)
             if (!ReceiveMore(socket, received)) return;
@@ -104,7 +104,7 @@ void ScriptedServer::Serve(const LoopbackSocket& socket, int connection) {
     }
 }
 
-bool ScriptedServer::ReceiveMore(const LoopbackSocket& socket, std::string& received) const {
+bool ScriptedServer::ReceiveMore(const standin::LoopbackSocket& socket, std::string& received) const {
     while (!socket.WaitUntilReadable(kStopCheckInterval))
         if (isStopping_) return false;
     const std::string piece = socket.Receive();

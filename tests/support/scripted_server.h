@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/loopback_socket.h"
+#include "standins/loopback/loopback_socket.h"
 
 namespace vq::test {
 
@@ -58,12 +58,12 @@ public:
 
 private:
     void AcceptConnections();
-    void Serve(const LoopbackSocket& socket, int connection);
-    bool ReceiveMore(const LoopbackSocket& socket, std::string& received) const;
+    void Serve(const standin::LoopbackSocket& socket, int connection);
+    bool ReceiveMore(const standin::LoopbackSocket& socket, std::string& received) const;
     Reply Answer(RecordedRequest request);
 
     const Responder responder_;
-    const LoopbackSocket listener_;
+    const standin::LoopbackSocket listener_;
     const std::uint16_t port_ = listener_.Port();
     mutable std::mutex mutex_;
     std::vector<RecordedRequest> requests_;
@@ -77,7 +77,7 @@ public:
     std::string Url() const;
 
 private:
-    LoopbackSocket socket_;
+    standin::LoopbackSocket socket_;
 };
 
 }  // namespace vq::test

@@ -1,4 +1,4 @@
-// TCP sockets on 127.0.0.1, for the peers that tests play themselves.
+// TCP sockets on 127.0.0.1, for the peers that tests and examples play themselves.
 #pragma once
 
 #include <chrono>
@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace vq::test {
+namespace vq::standin {
 
 // Owns one socket, for one thread at a time. Setting one up throws when the system refuses.
 class LoopbackSocket {
@@ -30,10 +30,13 @@ public:
     // Gives up quietly when the peer has gone.
     void Send(std::string_view bytes) const;
 
+    // Makes the end of this object's life reset the connection, as a crash would.
+    void ResetOnClose() const;
+
 private:
     explicit LoopbackSocket(std::intptr_t handle);
 
     std::intptr_t handle_;
 };
 
-}  // namespace vq::test
+}  // namespace vq::standin

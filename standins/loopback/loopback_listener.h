@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 
 #include "platform/tcp_connection.h"
+#include "standins/loopback/loopback_socket.h"
 
 namespace vq::standin {
 
@@ -13,9 +15,6 @@ namespace vq::standin {
 class LoopbackListener {
 public:
     LoopbackListener();
-    ~LoopbackListener();
-    LoopbackListener(const LoopbackListener&) = delete;
-    LoopbackListener& operator=(const LoopbackListener&) = delete;
 
     platform::TcpEndpoint Endpoint() const { return endpoint_; }
 
@@ -27,15 +26,14 @@ public:
     // Closes the connection and the port, as the end of a process does.
     void Close();
 
-    // Ends the connection with a reset, so that the peer's very next send fails.
+    // The same with a reset, so that the peer's next send fails.
     void Reset();
 
 private:
-    static constexpr std::intptr_t kNoSocket = -1;
-
-    std::intptr_t listening_ = kNoSocket;
-    std::intptr_t connection_ = kNoSocket;
+    std::optional<LoopbackSocket> port_{std::in_place};
+    std::optional<LoopbackSocket> connection_;
     platform::TcpEndpoint endpoint_;
+    std::string unread_;
 };
 
 }  // namespace vq::standin

@@ -1,4 +1,4 @@
-#include "tests/support/loopback_socket.h"
+#include "standins/loopback/loopback_socket.h"
 
 #ifdef _WIN32
 #include <winsock2.h>
@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace vq::test {
+namespace vq::standin {
 namespace {
 
 constexpr std::intptr_t kNoSocket = -1;
@@ -106,4 +106,10 @@ void LoopbackSocket::Send(std::string_view bytes) const {
     }
 }
 
-}  // namespace vq::test
+void LoopbackSocket::ResetOnClose() const {
+    const linger none{.l_onoff = 1, .l_linger = 0};
+    const auto* option = reinterpret_cast<const char*>(&none);
+    Require(setsockopt(AsNative(handle_), SOL_SOCKET, SO_LINGER, option, sizeof none) == 0, "setsockopt");
+}
+
+}  // namespace vq::standin
