@@ -1,0 +1,85 @@
+// Meant for ThreadSanitizer, but it finds deadlocks and leaks in any build.
+#include <atomic>
+#include <future>
+#include <thread>
+
+#include "tests/component/debugger/debug_fixture.h"
+
+namespace vq::test {
+namespace {
+
+using Concurrency = DebugFixture;
+
+constexpr int kComponentThreads = 32;
+constexpr int kCallsPerInstance = 3;
+constexpr int kSessionsPerIde = 12;
+constexpr int kStopsPerSession = 60;
+
+// Makes instances of a component, calls them and ends them, until told to finish.
+void RunComponents(const Program& program, Ide::Id id, const std::atomic<bool>& finish) {
+    while (!finish.load(std::memory_order_relaxed)) {
+        ScriptedInstance instance(program, id += kComponentThreads);
+        for (int call = 0; call < kCallsPerInstance; ++call) EXPECT_EQ(instance.Call().lines.size(), 9U);
+        std::this_thread::yield();
+    }
+}
+
+// Answers whether all went well, which it need not once the session is being ended.
+bool InspectAndResume(const Ide& ide, Ide::Id id, int turn) {
+    const auto [listed, locals] = ide.GetRemoteVars(id, Category::Locals);
+    for (const RemoteVar& local : locals)
+        if (local.dimensions > 0) ide.GetRemoteArrayInfo(id, local.ulongValue);
+    const auto [walked, depth, frames] = ide.GetCallStack(id);
+    ide.AdjustCallStack(id, 1, 0);
+    const HRESULT watched = ide.SetWatchpoint(id, turn, "total");
+    const HRESULT changed = turn % 2 == 0 ? ide.SetBreakpoints({CartLine(30)}) : ide.UnSetBreakpoints({30});
+    const HRESULT resumed = turn % 3 == 0 ? ide.Step(id, StepMode::Into) : ide.Continue(id);
+    return listed == kOk && walked == kOk && watched == kOk && changed == kOk && resumed == kOk;
+}
+
+// Serves a number of stops. Then it goes on serving while another request thread ends the session.
+void RunSession(const DebugServer& server, const std::string& component, bool stopsFirst) {
+    Ide ide(server);
+    ASSERT_EQ(ide.SetBreakpoints({CartLine(10), CartLine(22)}), kOk);
+    ASSERT_EQ(ide.Debug("shop", component), kOk);
+
+    std::jthread ending;
+    int stops = 0;
+    for (Event event = ide.NextEvent(); event.kind != EventKind::Closed; event = ide.NextEvent()) {
+        if (event.kind != EventKind::Stopped) continue;
+        const bool served = InspectAndResume(ide, event.first, ++stops);
+        EXPECT_TRUE(served || stops > kStopsPerSession);
+        if (stops != kStopsPerSession) continue;
+        ending = std::jthread([&] {
+            EXPECT_EQ(stopsFirst ? ide.StopDebugging() : kOk, kOk);
+            EXPECT_EQ(ide.ReleaseDebugger(), kOk);
+        });
+    }
+    EXPECT_GE(stops, kStopsPerSession);
+}
+
+TEST_F(Concurrency, ManyComponentsStopAndResumeWhileTwoIdesComeAndGo) {
+    ASSERT_EQ(ide.ReleaseDebugger(), kOk);
+    Program programs[] = {CartProgram(), CartProgram()};
+    programs[1].component = u"till";
+
+    std::atomic<bool> finish = false;
+    std::vector<std::jthread> components;
+    for (int i = 0; i < kComponentThreads; ++i)
+        components.emplace_back([&, i] { RunComponents(programs[i % 2], i, finish); });
+
+    const auto runIde = [this](const std::string& component) {
+        for (int session = 0; session < kSessionsPerIde; ++session)
+            RunSession(server, component, session % 2 == 0);
+    };
+    std::future<void> ides[] = {std::async(std::launch::async, runIde, "cart"),
+                                std::async(std::launch::async, runIde, "till")};
+    for (std::future<void>& finished : ides) EXPECT_NO_THROW(finished.get());
+
+    // The broker goes while the components are still reporting to it.
+    EXPECT_EQ(server.DestroyServant(), 0);
+    finish = true;
+}
+
+}  // namespace
+}  // namespace vq::test

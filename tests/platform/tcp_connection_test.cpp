@@ -1,0 +1,90 @@
+#include "platform/tcp_connection.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "standins/loopback/loopback_listener.h"
+
+#ifndef _WIN32
+#include <pthread.h>
+#endif
+
+namespace vq::platform {
+namespace {
+
+// A signal that arrives during a blocking send cuts it short. Windows has no such thing.
+void Interrupt([[maybe_unused]] std::jthread& thread) {
+#ifndef _WIN32
+    struct sigaction action = {};
+    action.sa_handler = [](int) {};
+    sigaction(SIGUSR1, &action, nullptr);
+    pthread_kill(thread.native_handle(), SIGUSR1);
+#endif
+}
+
+// The network acts a moment after the call that sets it off.
+bool Eventually(auto condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline)
+        if (condition()) return true;
+    return false;
+}
+
+class Tcp : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(connection->Start(), kNoSocketError);
+        ASSERT_EQ(connection->Open(), kNoSocketError);
+    }
+
+    void Connect() {
+        ASSERT_EQ(connection->Connect(listener.Endpoint()), kNoSocketError);
+        ASSERT_EQ(connection->SetBlocking(), kNoSocketError);
+        listener.Accept();
+    }
+
+    standin::LoopbackListener listener;
+    std::optional<TcpConnection> connection{std::in_place};
+};
+
+TEST_F(Tcp, SendsEverythingEvenWhenInterruptedAndClosesAtItsEnd) {
+    Connect();
+    std::vector<std::byte> sent(16 << 20);
+    for (std::size_t i = 0; i < sent.size(); i += 997) sent[i] = static_cast<std::byte>(i);
+    std::jthread sender([&] {
+        EXPECT_EQ(connection->Send(sent), kNoSocketError);
+        connection.reset();
+    });
+
+    std::vector<std::byte> received(sent.size());
+    EXPECT_TRUE(listener.Read(std::span(received).first(1)));
+    Interrupt(sender);
+    EXPECT_TRUE(listener.Read(std::span(received).subspan(1)));
+    EXPECT_TRUE(received == sent);
+    EXPECT_FALSE(listener.Read(received));
+}
+
+TEST_F(Tcp, APeerThatHasGoneIsSeenAndIsOnlyAnError) {
+    Connect();
+    EXPECT_FALSE(connection->PeerHasClosed());
+    listener.Close();
+    EXPECT_TRUE(Eventually([&] { return connection->PeerHasClosed(); }));
+
+    const std::byte message[1] = {};
+    EXPECT_TRUE(Eventually([&] { return connection->Send(message) != kNoSocketError; }));
+    EXPECT_NE(connection->Send(message), kNoSocketError);
+    EXPECT_TRUE(connection->PeerHasClosed());
+}
+
+TEST_F(Tcp, AClosedPortRefuses) {
+    listener.Close();
+    EXPECT_NE(connection->Connect(listener.Endpoint()), kNoSocketError);
+}
+
+}  // namespace
+}  // namespace vq::platform
