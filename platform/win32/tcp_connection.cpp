@@ -57,7 +57,7 @@ SocketError TcpConnection::Send(std::span<const std::byte> bytes) {
 
 bool TcpConnection::PeerHasClosed() const {
     fd_set readable{.fd_count = 1, .fd_array = {Handle(socket_)}};
-    const timeval noWait{};
+    timeval noWait{};
     if (select(0, &readable, nullptr, nullptr, &noWait) == 0) return false;
     char next = 0;
     return recv(Handle(socket_), &next, 1, MSG_PEEK) <= 0;
