@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "tests/support/environment.h"
+#include "tests/support/scoped_variable.h"
 
 namespace vq::test {
 
@@ -16,9 +15,8 @@ std::string WarningBoxesDuring(const std::function<void()>& action) {
 
 void WithEmptyMachineRegistry(const std::function<void()>& action) {
     const ScratchFolder root;
-    setenv("VQ_REGISTRY_ROOT", root.PathOf(".").c_str(), 1);
+    const ScopedVariable variable("VQ_REGISTRY_ROOT", root.PathOf(".").c_str());
     action();
-    unsetenv("VQ_REGISTRY_ROOT");
 }
 
 }  // namespace vq::test

@@ -1,0 +1,135 @@
+// Connections and transactions on SQLite and PostgreSQL.
+
+#include <gmock/gmock.h>
+
+#include "platform/text.h"
+#include "tests/support/db_fixtures.h"
+#include "tests/support/notifications.h"
+
+namespace vq::test {
+namespace {
+
+using Code = FunctionCode;
+using testing::HasSubstr;
+
+class RealTransactions : public testing::TestWithParam<Backend> {
+protected:
+    RealTransactions() {
+        RunSql(db_, "create table t (n integer)");
+        db_.Database().Connect(observer_);
+    }
+
+    Rows Committed() { return Query(observer_, "select n from t order by n"); }
+
+    RealDb db_{GetParam()};
+    DbTransaction observer_;
+};
+
+TEST_P(RealTransactions, ShowToOthersOnlyOnceCommitted) {
+    db_.Send(Code::BeginTransaction);
+    RunSql(db_, "insert into t values (1)");
+    EXPECT_EQ(Committed(), Rows{});
+    EXPECT_EQ(db_.Send(Code::Commit), ReturnCode::Success);
+    EXPECT_EQ(Committed(), Rows{"1"});
+
+    db_.Send(Code::BeginTransaction);
+    RunSql(db_, "insert into t values (2)");
+    EXPECT_EQ(db_.Send(Code::Rollback), ReturnCode::Success);
+    RunSql(db_, "insert into t values (3)");
+    EXPECT_EQ(Committed(), (Rows{"1", "3"}));
+
+    db_.Send(Code::BeginTransaction);
+    RunSql(db_, "insert into t values (4)");
+    db_.Send(Code::Disconnect);
+    EXPECT_EQ(Committed(), (Rows{"1", "3"}));
+}
+
+TEST_P(RealTransactions, OnOneConnectionKeepTheirOwnRows) {
+    RunSql(db_, "insert into t values (1), (2)");
+    DbTransaction second;
+    ASSERT_EQ(second.ShareConnectionOf(db_), ReturnCode::Success);
+
+    RunSql(db_, "select n from t order by n");
+    DbCursor rows(db_);
+    ASSERT_TRUE(rows.Fetch());
+    EXPECT_EQ(Query(second, "select n from t order by n desc"), (Rows{"2", "1"}));
+    EXPECT_EQ(second.Send(Code::Disconnect), ReturnCode::Success);
+    ASSERT_TRUE(rows.Fetch());
+    EXPECT_EQ(rows.Value(0), "2");
+}
+
+TEST_P(RealTransactions, AnswerTheLastIdentityValue) {
+    const bool sqlite = GetParam() == Backend::Sqlite;
+    db_.ChangeDbParm(sqlite ? "getIdentity='select last_insert_rowid()'" : "getIdentity='select lastval()'");
+    RunSql(db_, sqlite ? "create table u (id integer primary key, n integer)" : "create table u (id serial, n integer)");
+    RunSql(db_, "insert into u (n) values (7), (8)");
+
+    std::int32_t identity = 0;
+    db_.Request().argument = &identity;
+    EXPECT_EQ(db_.Ask(Code::GetIdentityValue), 1);
+    EXPECT_EQ(identity, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RealTransactions, kEachBackend, testing::PrintToStringParamName());
+
+TEST(PostgresLogin, NeedsTheRightPasswordWhateverItHolds) {
+    RealDb db(Backend::Postgres);
+    const DbLogin& old = db.Login();
+    const DbLogin login{old.user, " a;Port=1}{\"b"};
+    RunSql(db, "alter user " + login.user + " password '" + login.password + "'");
+
+    DbTransaction other;
+    other.Connect(db.DbParm(), old);
+    EXPECT_THAT(other.Message(), HasSubstr("password authentication failed"));
+    EXPECT_EQ(other.Request().sqlCode, SqlCode::Error);
+    EXPECT_FALSE(other.Request().connection);
+
+    other.Connect(db.DbParm(), login);
+    ASSERT_EQ(Outcome(other), "0");
+    EXPECT_EQ(platform::Utf16ToUtf8(other.Request().defaultOwner), login.user);
+}
+
+TEST(PostgresSession, SendsANoticeToTheCallback) {
+    RealDb db(Backend::Postgres);
+    Notifications notifications(db);
+    RunSql(db, "do $$ begin raise warning 'running low'; end $$");
+    EXPECT_THAT(notifications.Take(), testing::ElementsAre(HasSubstr("running low")));
+}
+
+TEST(PostgresSession, HasNoTransactionOpenAfterAFailedCommit) {
+    RealDb db(Backend::Postgres);
+    RunSql(db, "create table t (n integer unique deferrable initially deferred)");
+    db.Send(Code::BeginTransaction);
+    RunSql(db, "insert into t values (1), (1)");
+    db.Send(Code::Commit);
+    EXPECT_THAT(db.Message(), HasSubstr("duplicate key"));
+
+    RunSql(db, "insert into t values (2)");
+    DbTransaction observer;
+    db.Database().Connect(observer);
+    EXPECT_EQ(Query(observer, "select n from t"), Rows{"2"});
+}
+
+TEST(PostgresSession, ReportsThatTheServerHasGoneAndConnectsAgain) {
+    RealDb db(Backend::Postgres);
+    const std::string process = Query(db, "select pg_backend_pid()").at(0);
+    db.Send(Code::BeginTransaction);
+    RunSql(db, "create table t (n integer)");
+
+    DbTransaction other;
+    db.Database().Connect(other);
+    Query(other, "select pg_terminate_backend(" + process + ", 10000)");
+
+    db.Execute("insert into t values (1)");
+    EXPECT_EQ(db.Request().sqlCode, SqlCode::Error);
+    EXPECT_NE(db.Message(), "");
+    db.Send(Code::Commit);
+    EXPECT_EQ(db.Request().sqlCode, SqlCode::Error);
+    EXPECT_EQ(db.Send(Code::Disconnect), ReturnCode::Success);
+
+    db.Database().Connect(db);
+    EXPECT_EQ(Query(db, "select count(*) from pg_tables where tablename = 't'"), Rows{"0"});
+}
+
+}  // namespace
+}  // namespace vq::test
