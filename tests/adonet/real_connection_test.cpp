@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/text.h"
 #include "tests/support/db_fixtures.h"
 #include "tests/support/notifications.h"
 
@@ -16,7 +15,7 @@ class RealTransactions : public testing::TestWithParam<Backend> {
 protected:
     RealTransactions() {
         RunSql(db_, "create table t (n integer)");
-        db_.Database().Connect(observer_);
+        db_.ConnectAlso(observer_);
     }
 
     Rows Committed() { return Query(observer_, "select n from t order by n"); }
@@ -74,19 +73,19 @@ INSTANTIATE_TEST_SUITE_P(, RealTransactions, kEachBackend, testing::PrintToStrin
 
 TEST(PostgresLogin, NeedsTheRightPasswordWhateverItHolds) {
     RealDb db(Backend::Postgres);
-    const DbLogin& old = db.Login();
-    const DbLogin login{old.user, " a;Port=1}{\"b"};
-    RunSql(db, "alter user " + login.user + " password '" + login.password + "'");
-
+    const DbLogin login{"carol_" + Query(db, "select current_database()").at(0), " a;Port=1}{\"b"};
     DbTransaction other;
-    other.Connect(db.DbParm(), old);
+    other.Connect(db.DbParm(), db.Login(u"admin"));
+    RunSql(other, "create user " + login.user + " password '" + login.password + "'");
+
+    other.Connect(db.DbParm(), {login.user, "a"});
     EXPECT_THAT(other.Message(), HasSubstr("password authentication failed"));
     EXPECT_EQ(other.Request().sqlCode, SqlCode::Error);
     EXPECT_FALSE(other.Request().connection);
 
     other.Connect(db.DbParm(), login);
     ASSERT_EQ(Outcome(other), "0");
-    EXPECT_EQ(platform::Utf16ToUtf8(other.Request().defaultOwner), login.user);
+    EXPECT_EQ(Query(other, "select current_user"), Rows{login.user});
 }
 
 TEST(PostgresSession, SendsANoticeToTheCallback) {
@@ -106,19 +105,15 @@ TEST(PostgresSession, HasNoTransactionOpenAfterAFailedCommit) {
 
     RunSql(db, "insert into t values (2)");
     DbTransaction observer;
-    db.Database().Connect(observer);
+    db.ConnectAlso(observer);
     EXPECT_EQ(Query(observer, "select n from t"), Rows{"2"});
 }
 
 TEST(PostgresSession, ReportsThatTheServerHasGoneAndConnectsAgain) {
     RealDb db(Backend::Postgres);
-    const std::string process = Query(db, "select pg_backend_pid()").at(0);
     db.Send(Code::BeginTransaction);
     RunSql(db, "create table t (n integer)");
-
-    DbTransaction other;
-    db.Database().Connect(other);
-    Query(other, "select pg_terminate_backend(" + process + ", 10000)");
+    db.database.DropConnections();
 
     db.Execute("insert into t values (1)");
     EXPECT_EQ(db.Request().sqlCode, SqlCode::Error);
@@ -127,7 +122,7 @@ TEST(PostgresSession, ReportsThatTheServerHasGoneAndConnectsAgain) {
     EXPECT_EQ(db.Request().sqlCode, SqlCode::Error);
     EXPECT_EQ(db.Send(Code::Disconnect), ReturnCode::Success);
 
-    db.Database().Connect(db);
+    db.ConnectAlso(db);
     EXPECT_EQ(Query(db, "select count(*) from pg_tables where tablename = 't'"), Rows{"0"});
 }
 

@@ -18,7 +18,7 @@ BridgeClient::BridgeClient() {
 BridgeClient::BridgeClient(const TestDatabase& database) : BridgeClient() {
     const std::u16string login = u"UID=alice;PWD=" + database.Password() + u";";
     EXPECT_EQ(Connect(login + database.ProviderString()),
-              database.GetEngine() == Engine::Postgres ? "'alice'" : "''");
+              database.GetBackend() == Backend::Postgres ? "'alice'" : "''");
 }
 
 std::string BridgeClient::Outcome(HRESULT result, const Variant& output) {

@@ -35,7 +35,7 @@ protected:
         return bridge_.Outcome(result, Row({columns, std::move(outputs)}));
     }
 
-    TestDatabase database_{Engine::Postgres};
+    TestDatabase database_{Backend::Postgres};
     BridgeClient bridge_{database_};
 };
 

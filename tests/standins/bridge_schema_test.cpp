@@ -8,7 +8,7 @@ namespace {
 using enum SchemaCollection;
 using testing::HasSubstr;
 
-class BridgeSchema : public testing::TestWithParam<Engine> {
+class BridgeSchema : public testing::TestWithParam<Backend> {
 protected:
     void SetUp() override {
         bridge_.Setup(
@@ -36,14 +36,14 @@ protected:
     }
 
     std::string ByEngine(const char* sqlite, const char* postgres) const {
-        return GetParam() == Engine::Sqlite ? sqlite : postgres;
+        return GetParam() == Backend::Sqlite ? sqlite : postgres;
     }
 
     TestDatabase database_{GetParam()};
     BridgeClient bridge_{database_};
 };
 
-INSTANTIATE_TEST_SUITE_P(, BridgeSchema, testing::Values(Engine::Sqlite, Engine::Postgres),
+INSTANTIATE_TEST_SUITE_P(, BridgeSchema, testing::Values(Backend::Sqlite, Backend::Postgres),
                          testing::PrintToStringParamName());
 
 TEST_P(BridgeSchema, ANameIsNotAPattern) {

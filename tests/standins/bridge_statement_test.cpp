@@ -13,15 +13,15 @@ using Code = ProviderCode;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-class BridgeStatements : public testing::TestWithParam<Engine> {
+class BridgeStatements : public testing::TestWithParam<Backend> {
 protected:
-    bool OnPostgres() const { return GetParam() == Engine::Postgres; }
+    bool OnPostgres() const { return GetParam() == Backend::Postgres; }
 
     TestDatabase database_{GetParam()};
     BridgeClient bridge_{database_};
 };
 
-INSTANTIATE_TEST_SUITE_P(, BridgeStatements, testing::Values(Engine::Sqlite, Engine::Postgres),
+INSTANTIATE_TEST_SUITE_P(, BridgeStatements, testing::Values(Backend::Sqlite, Backend::Postgres),
                          testing::PrintToStringParamName());
 
 TEST_P(BridgeStatements, BoundValuesComeBackInTheirOwnForms) {
@@ -176,7 +176,7 @@ TEST_P(BridgeStatements, RowsStream) {
 }
 
 TEST(BridgeOnPostgres, ABatchHasSeveralResultsAndWarnings) {
-    const TestDatabase database(Engine::Postgres);
+    const TestDatabase database(Backend::Postgres);
     BridgeClient bridge(database);
     EXPECT_EQ(bridge.Execute(u"do $$ begin raise warning 'careful'; end $$"), "0 warning: WARNING: careful");
     EXPECT_EQ(bridge.Execute(u"select 1 as n into t"), "0");
@@ -191,7 +191,7 @@ TEST(BridgeOnPostgres, ABatchHasSeveralResultsAndWarnings) {
 }
 
 TEST(BridgeConnect, SaysWhyItFails) {
-    const TestDatabase database(Engine::Postgres);
+    const TestDatabase database(Backend::Postgres);
     BridgeClient bridge;
     EXPECT_THAT(bridge.Connect(u"UID=alice;PWD=wrong;" + database.ProviderString()),
                 HasSubstr("password authentication failed"));

@@ -1,7 +1,8 @@
 #include "tests/support/db_fixtures.h"
 
 #include <ostream>
-#include <random>
+
+#include "platform/text.h"
 
 namespace vq {
 
@@ -18,24 +19,8 @@ void PrintTo(SqlCode code, std::ostream* out) {
 namespace vq::test {
 namespace {
 
-std::string OdbcDbParm(const std::string& providerString) {
-    return "Namespace='System.Data.Odbc',PROVIDERSTRING='" + providerString + "'";
-}
-
-std::string PostgresDbParm(const std::string& database) {
-    return OdbcDbParm("Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=" +
-                      ServerSetting("postgres", "port") + ";Database=" + database);
-}
-
 void ExpectSuccess(DbTransaction& db, std::string_view what) {
     EXPECT_EQ(db.Request().returnCode == ReturnCode::Success ? "0" : Outcome(db), "0") << what;
-}
-
-void Administer(std::initializer_list<std::string> statements) {
-    DbTransaction admin;
-    admin.Connect(PostgresDbParm("postgres"), TestDatabase::AdminLogin());
-    ExpectSuccess(admin, "connecting as the superuser");
-    for (const std::string& statement : statements) RunSql(admin, statement);
 }
 
 }  // namespace
@@ -81,43 +66,23 @@ void ScriptedDb::ConnectTo(const ScriptedServer& server, std::string_view moreDb
     bridge.TakeLog();
 }
 
-void PrintTo(Backend backend, std::ostream* out) {
-    *out << (backend == Backend::Sqlite ? "Sqlite" : "Postgres");
+RealDb::RealDb(Backend backend, std::string_view moreDbParm, FunctionCode code)
+    : RealHost{{}, TestDatabase(backend)} {
+    ConnectAlso(*this, moreDbParm, code);
 }
 
-TestDatabase::TestDatabase(Backend backend) : backend_(backend) {
-    if (backend == Backend::Sqlite) {
-        dbParm_ = OdbcDbParm("Driver=SQLite3;Database=" + folder_.PathOf("test.db"));
-        return;
-    }
-
-    std::random_device random;
-    const std::string name = "u" + std::to_string(random());
-    login_ = {name, "p" + std::to_string(random())};
-    dbParm_ = PostgresDbParm(name);
-    Administer({"create user " + name + " password '" + login_.password + "'",
-                "create database " + name + " owner " + name});
-
-    DbTransaction owner;
-    Connect(owner);
-    RunSql(owner, "create schema " + name);
+std::string RealDb::DbParm() const {
+    return platform::Utf16ToUtf8(database.DbParm());
 }
 
-TestDatabase::~TestDatabase() {
-    if (backend_ == Backend::Postgres) Administer({"drop database " + login_.user + " with (force)"});
+DbLogin RealDb::Login(std::u16string_view user) const {
+    if (database.GetBackend() == Backend::Sqlite) return {};
+    return {platform::Utf16ToUtf8(user), platform::Utf16ToUtf8(database.Password())};
 }
 
-DbLogin TestDatabase::AdminLogin() {
-    return {ServerSetting("postgres", "user"), ServerSetting("postgres", "password")};
-}
-
-void TestDatabase::Connect(DbTransaction& db, std::string_view moreDbParm, FunctionCode code) const {
-    db.Connect(dbParm_ + "," + std::string(moreDbParm), login_, code);
-    ExpectSuccess(db, "connecting");
-}
-
-RealDb::RealDb(Backend backend, std::string_view moreDbParm, FunctionCode code) : TestDatabase(backend) {
-    Database().Connect(*this, moreDbParm, code);
+void RealDb::ConnectAlso(DbTransaction& other, std::string_view moreDbParm, FunctionCode code) const {
+    other.Connect(DbParm() + "," + std::string(moreDbParm), Login(), code);
+    ExpectSuccess(other, "connecting");
 }
 
 }  // namespace vq::test

@@ -11,9 +11,9 @@
 
 #include "standins/db_layer/db_cursor.h"
 #include "standins/db_layer/db_transaction.h"
-#include "tests/support/environment.h"
 #include "tests/support/host_memory_check.h"
 #include "tests/support/scripted_bridge.h"
+#include "tests/support/test_database.h"
 
 namespace vq {
 
@@ -84,44 +84,25 @@ public:
 
 // --- On a real database ---
 
-enum class Backend { Sqlite, Postgres };
-void PrintTo(Backend backend, std::ostream* out);
-
-// A new, empty database that goes away with this object. On PostgreSQL it has a user of its own, who owns
-// it and a schema of the user's name; the test must name "postgres" under SERVERS.
-class TestDatabase {
-public:
-    explicit TestDatabase(Backend backend);
-    TestDatabase(const TestDatabase&) = delete;
-    TestDatabase& operator=(const TestDatabase&) = delete;
-    ~TestDatabase();
-
-    const std::string& DbParm() const { return dbParm_; }
-    const DbLogin& Login() const { return login_; }  // empty for SQLite
-
-    // PostgreSQL's superuser, who can connect with the same DbParm.
-    static DbLogin AdminLogin();
-
-    // Fails the test unless it connects.
-    void Connect(DbTransaction& db, std::string_view moreDbParm = {},
-                 FunctionCode code = FunctionCode::Connect) const;
-
-private:
-    HostMemoryCheck memoryCheck_;
-    Backend backend_;
-    ScratchFolder folder_;
-    std::string dbParm_;
-    DbLogin login_;
+// What must outlive a transaction on a real database.
+struct RealHost {
+    HostMemoryCheck memoryCheck;
+    TestDatabase database;
 };
 
-// A connected transaction on a database of its own.
-class RealDb : public TestDatabase, public DbTransaction {
+// A transaction that is connected, as the owner, to a new and empty database. For PostgreSQL the test must
+// name "postgres" under SERVERS.
+class RealDb : public RealHost, public DbTransaction {
 public:
     explicit RealDb(Backend backend, std::string_view moreDbParm = {},
                     FunctionCode code = FunctionCode::Connect);
 
-    const TestDatabase& Database() const { return *this; }
-    using DbTransaction::Connect;
+    std::string DbParm() const;
+    DbLogin Login(std::u16string_view user = TestDatabase::kOwner) const;  // empty for SQLite
+
+    // Gives `other` a connection of its own to the same database, or fails the test.
+    void ConnectAlso(DbTransaction& other, std::string_view moreDbParm = {},
+                     FunctionCode code = FunctionCode::Connect) const;
 };
 
 // For INSTANTIATE_TEST_SUITE_P(, Suite, kEachBackend, testing::PrintToStringParamName()).

@@ -32,26 +32,26 @@ void RunAsAdmin(const std::string& sql) {
 
 }  // namespace
 
-void PrintTo(Engine engine, std::ostream* out) {
-    *out << (engine == Engine::Sqlite ? "Sqlite" : "Postgres");
+void PrintTo(Backend backend, std::ostream* out) {
+    *out << (backend == Backend::Sqlite ? "Sqlite" : "Postgres");
 }
 
-TestDatabase::TestDatabase(Engine engine)
-    : engine_(engine), name_("test_" + std::to_string(std::random_device()())) {
-    if (engine_ == Engine::Postgres)
+TestDatabase::TestDatabase(Backend backend)
+    : backend_(backend), name_("test_" + std::to_string(std::random_device()())) {
+    if (backend_ == Backend::Postgres)
         RunAsAdmin("create database " + name_ + " owner " + platform::Utf16ToUtf8(kOwner));
 }
 
 TestDatabase::~TestDatabase() {
-    if (engine_ == Engine::Postgres) RunAsAdmin("drop database " + name_ + " with (force)");
+    if (backend_ == Backend::Postgres) RunAsAdmin("drop database " + name_ + " with (force)");
 }
 
 std::u16string TestDatabase::Password() const {
-    return engine_ == Engine::Postgres ? platform::Utf8ToUtf16(ServerSetting("postgres", "password")) : u"";
+    return backend_ == Backend::Postgres ? platform::Utf8ToUtf16(ServerSetting("postgres", "password")) : u"";
 }
 
 std::u16string TestDatabase::ProviderString() const {
-    return platform::Utf8ToUtf16(engine_ == Engine::Postgres
+    return platform::Utf8ToUtf16(backend_ == Backend::Postgres
                                      ? PostgresText(name_)
                                      : "Driver=SQLite3;Database=" + folder_.PathOf(name_));
 }

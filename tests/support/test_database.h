@@ -8,9 +8,9 @@
 
 namespace vq::test {
 
-enum class Engine { Sqlite, Postgres };
+enum class Backend { Sqlite, Postgres };
 
-void PrintTo(Engine engine, std::ostream* out);
+void PrintTo(Backend backend, std::ostream* out);
 
 // A new, empty database, which goes away with the object.
 class TestDatabase {
@@ -20,12 +20,12 @@ public:
     static constexpr char16_t kOwner[] = u"alice";
     static constexpr char16_t kGuest[] = u"bob";
 
-    explicit TestDatabase(Engine engine);
+    explicit TestDatabase(Backend backend);
     TestDatabase(const TestDatabase&) = delete;
     TestDatabase& operator=(const TestDatabase&) = delete;
     ~TestDatabase();
 
-    Engine GetEngine() const { return engine_; }
+    Backend GetBackend() const { return backend_; }
     std::u16string Password() const;
 
     // The ODBC connection text without a login, and a DBParm text that holds it.
@@ -36,7 +36,7 @@ public:
     void DropConnections() const;
 
 private:
-    Engine engine_;
+    Backend backend_;
     ScratchFolder folder_;
     std::string name_;
 };
