@@ -118,9 +118,17 @@ void Database::SendTransactionEnd(SQLSMALLINT completion) {
     SetAttribute(SQL_ATTR_AUTOCOMMIT, SQL_AUTOCOMMIT_ON);
 }
 
+bool Database::IsLost() {
+    SQLUINTEGER dead = SQL_CD_FALSE;
+    SQLGetConnectAttr(connection_.Get(), SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr);
+    return dead == SQL_CD_TRUE;
+}
+
 void Database::Commit() {
     if (!inTransaction_) return;
     try {
+        // A driver that knows its connection to be lost finds nothing to commit, and calls that a success.
+        if (IsLost()) throw odbc::Error("The connection was lost, and the transaction with it.");
         SendTransactionEnd(SQL_COMMIT);
         inTransaction_ = false;
     } catch (const odbc::Error& commitError) {

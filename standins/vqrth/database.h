@@ -50,6 +50,7 @@ private:
 
     void Connect(std::u16string_view connectionText);
     void SetAttribute(SQLINTEGER attribute, std::uintptr_t value);
+    bool IsLost();
     void SendTransactionEnd(SQLSMALLINT completion);
     std::shared_ptr<odbc::Statement> Send(std::u16string_view text,
                                           void (odbc::Statement::*send)(const std::string&));

@@ -76,8 +76,9 @@ TEST(Capabilities, MayTakeAnArgument) {
         std::uintptr_t argument;
         int answer;
     } cases[] = {
-        {kOracle, 106, 77, 77},   {kOracle, 376, 25, 1},    {kOracle, 376, 24, 0},         {kSqlServer, 376, 24, 1},
-        {kSqlServer, 376, 35, 1}, {kSqlServer, 376, 25, 0}, {kOleDbSqlServer, 376, 35, 0}, {kOdbcEscape, 249, 0, 0},
+        {kOracle, 106, 77, 77},        {kOracle, 376, 25, 1},    {kOracle, 376, 24, 0},
+        {kSqlServer, 376, 24, 1},      {kSqlServer, 376, 35, 1}, {kSqlServer, 376, 25, 0},
+        {kOleDbSqlServer, 376, 35, 0}, {kOdbcEscape, 249, 0, 0},
     };
     for (const auto& [server, code, argument, answer] : cases) {
         ScriptedDb db(server);
@@ -118,8 +119,10 @@ TEST(Identifiers, ArePlainOrNot) {
         db.Request().argument = db.Keep(name);
         return db.Send(Code::ValidateIdentifier);
     };
-    for (const char* name : {"a", "_a$1#", "two words", "\u00e9t\u00e9"}) EXPECT_EQ(validate(name), ReturnCode::Success) << name;
-    for (const char* name : {"", "1a", " a", "$a", "a-b"}) EXPECT_EQ(validate(name), ReturnCode::NoData) << name;
+    for (const char* name : {"a", "_a$1#", "two words", "\u00e9t\u00e9"})
+        EXPECT_EQ(validate(name), ReturnCode::Success) << name;
+    for (const char* name : {"", "1a", " a", "$a", "a-b"})
+        EXPECT_EQ(validate(name), ReturnCode::NoData) << name;
 }
 
 TEST(Identifiers, AreQuotedInTheRuntimesBuffer) {

@@ -60,7 +60,8 @@ TEST_P(RealTransactions, OnOneConnectionKeepTheirOwnRows) {
 TEST_P(RealTransactions, AnswerTheLastIdentityValue) {
     const bool sqlite = GetParam() == Backend::Sqlite;
     db_.ChangeDbParm(sqlite ? "getIdentity='select last_insert_rowid()'" : "getIdentity='select lastval()'");
-    RunSql(db_, sqlite ? "create table u (id integer primary key, n integer)" : "create table u (id serial, n integer)");
+    RunSql(db_, sqlite ? "create table u (id integer primary key, n integer)"
+                       : "create table u (id serial, n integer)");
     RunSql(db_, "insert into u (n) values (7), (8)");
 
     std::int32_t identity = 0;

@@ -30,13 +30,15 @@ TEST(ViewText, StartsAtTheSelect) {
         db.bridge.Answer(Slot::GetObjectText, {source});
         db.Send(Code::GetViewText, "v");
         EXPECT_EQ(db.TakeResultText(), text);
-        EXPECT_EQ(SentText(db),
-                  "select viewtext from sysviews where tabid = (select tabid from systables where tabname = 'v')");
+        EXPECT_EQ(
+            SentText(db),
+            "select viewtext from sysviews where tabid = (select tabid from systables where tabname = 'v')");
     }
 }
 
 TEST(ProcedureText, ComesFromWhereTheServerKeepsIt) {
-    const std::string ownDatabase = "select text from dbo.syscomments where id = object_id('dbo.sp_who') and number=2";
+    const std::string ownDatabase =
+        "select text from dbo.syscomments where id = object_id('dbo.sp_who') and number=2";
     const struct {
         ScriptedServer server;
         std::string dbParm;
@@ -47,7 +49,8 @@ TEST(ProcedureText, ComesFromWhereTheServerKeepsIt) {
         {kSqlServer, "", u"sp_who", ownDatabase, "source"},
         {kOrv, "Database='TLVSYSTEMPROCS'", u"sp_who", ownDatabase, "source"},
         {kOrv, "", u"sp'x",
-         "select text from tlvsystemprocs.dbo.syscomments where id = object_id('tlvsystemprocs.dbo.sp''x')", "source"},
+         "select text from tlvsystemprocs.dbo.syscomments where id = object_id('tlvsystemprocs.dbo.sp''x')",
+         "source"},
         {kOracle, "", u"PK1.P",
          "SELECT TEXT FROM SYS.ALL_SOURCE WHERE NAME = 'PK1' and OWNER = 'dbo' and TYPE = 'PACKAGE BODY' "
          "ORDER BY SYS.ALL_SOURCE.LINE",
@@ -66,7 +69,8 @@ TEST(ProcedureText, ComesFromWhereTheServerKeepsIt) {
         db.bridge.Fail(Slot::GetObjectText, 229, u"Denied");
         db.Send(Code::GetProcedureText);
         EXPECT_EQ(Outcome(db), "229 Denied");
-        EXPECT_EQ(db.TakeResultText(), "The database does not currently support retrieval of procedure text.");
+        EXPECT_EQ(db.TakeResultText(),
+                  "The database does not currently support retrieval of procedure text.");
     }
 }
 
@@ -78,7 +82,8 @@ TEST(SynonymText, IsRebuiltOnOracle) {
         std::string text;
         std::string outcome;
     } cases[] = {
-        {"public", Row({Row({u"SCOTT", u"EMP", Variant::Null()})}), "CREATE PUBLIC SYNONYM s FOR SCOTT.EMP", "0"},
+        {"public", Row({Row({u"SCOTT", u"EMP", Variant::Null()})}), "CREATE PUBLIC SYNONYM s FOR SCOTT.EMP",
+         "0"},
         {"ann", Row({Row({{}, u"EMP", u"FAR"})}), "CREATE SYNONYM ann.s FOR EMP @FAR", "0"},
         {"ann", Row({Row({u"SCOTT"})}), none, "0"},
         {"ann", Row({1}), none, "999 Failed to retrieve synonym information."},
@@ -94,7 +99,8 @@ TEST(SynonymText, IsRebuiltOnOracle) {
         EXPECT_EQ(db.TakeResultText(), text);
     }
     EXPECT_EQ(SentText(db),
-              "SELECT TABLE_OWNER,TABLE_NAME,DB_LINK FROM SYS.ALL_SYNONYMS WHERE OWNER = 'O''K' AND SYNONYM_NAME = 'S'");
+              "SELECT TABLE_OWNER,TABLE_NAME,DB_LINK FROM SYS.ALL_SYNONYMS WHERE OWNER = 'O''K' AND "
+              "SYNONYM_NAME = 'S'");
 }
 
 TEST(ObjectId, IsAskedForOnlyWhenUnknownAndOfUse) {
@@ -103,7 +109,10 @@ TEST(ObjectId, IsAskedForOnlyWhenUnknownAndOfUse) {
         std::intptr_t knownId;
         std::string owner;
         std::int32_t id;
-    } cases[] = {{kSqlServer, -1, "dbo", 42}, {kSqlServer, 0, "dbo", 0}, {kSqlServer, -1, "", 0}, {kOracle, -1, "dbo", 0}};
+    } cases[] = {{kSqlServer, -1, "dbo", 42},
+                 {kSqlServer, 0, "dbo", 0},
+                 {kSqlServer, -1, "", 0},
+                 {kOracle, -1, "dbo", 0}};
     for (const auto& [server, knownId, owner, id] : cases) {
         ScriptedDb db(server);
         db.bridge.Handle(Slot::ExecuteScalar, [](const BridgeCall& call) {
@@ -122,7 +131,8 @@ std::string Identity(ScriptedDb& db, HostColumnType type) {
     std::vector<std::byte> target(standin::FixedSize(type, standin::ValueUse::Column));
     db.Request().argument = target.data();
     db.Request().argumentC = HostTypeField(type);
-    if (db.Ask(Code::GetIdentityValue) == 1) return standin::ValueText(type, standin::ValueUse::Column, target.data());
+    if (db.Ask(Code::GetIdentityValue) == 1)
+        return standin::ValueText(type, standin::ValueUse::Column, target.data());
     return db.Request().returnCode == ReturnCode::Success ? "none" : Outcome(db);
 }
 
@@ -141,7 +151,8 @@ TEST(IdentityValue, IsStoredWholeOrNotAtAll) {
         {std::int64_t{5'000'000'000}, Decimal, "5000000000"},
         {1234567890123456.0, Decimal, "1234567890123456"},
         {u"123456789012345678", Decimal, "123456789012345678"},
-        {u"1234567890123456789", Decimal, "999 Decimal conversion error. Velloq supports only 18 decimal digits."},
+        {u"1234567890123456789", Decimal,
+         "999 Decimal conversion error. Velloq supports only 18 decimal digits."},
         {Variant::Null(), Int32, "none"},
     };
     ScriptedDb db(kSqlServer);
@@ -163,7 +174,8 @@ TEST(IdentityValue, HasAStatementFromTheServerOrTheSetting) {
     } cases[] = {
         {kInformix, "", Decimal, "select dbinfo('serial8') from systables where tabid = 1"},
         {kInformix, "", Int32, "select dbinfo('sqlca.sqlerrd1') from systables where tabid = 1"},
-        {kOracle, "getIdentity='select max(&ColumnName) from &TableName'", Int32, R"(select max("id") from "t")"},
+        {kOracle, "getIdentity='select max(&ColumnName) from &TableName'", Int32,
+         R"(select max("id") from "t")"},
         {kOracle, "getIdentity='" + longStatement + "'", Int32, longStatement},
         {kOracle, "", Int32, ""},
     };

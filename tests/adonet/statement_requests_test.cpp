@@ -12,8 +12,9 @@ using Log = ScriptedBridge::Log;
 
 TEST(StatementRequests, RefuseAnEmptyText) {
     ScriptedDb db(kSqlServer);
-    for (const Code code : {Code::Execute, Code::ExecuteAlias26, Code::ExecuteNotified, Code::ExecuteAlias102, Code::Prepare,
-                            Code::ExecuteImmediate, Code::SetCommandText, Code::ExecuteBound, Code::ExecuteProcedure}) {
+    for (const Code code :
+         {Code::Execute, Code::ExecuteAlias26, Code::ExecuteNotified, Code::ExecuteAlias102, Code::Prepare,
+          Code::ExecuteImmediate, Code::SetCommandText, Code::ExecuteBound, Code::ExecuteProcedure}) {
         db.Send(code, " \t\r\n");
         EXPECT_EQ(Outcome(db), "999 Empty command string") << static_cast<int>(code);
     }

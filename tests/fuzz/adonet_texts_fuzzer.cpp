@@ -30,7 +30,8 @@ void ReadDbParm(std::u16string text, std::span<char16_t> preview) {
     Settings settings;
     if (Succeeded(DbParmReader(request, settings, preview).ParseConnectDBParms())) {
         const Passwords passwords = preview.empty() ? Passwords::Included : Passwords::Masked;
-        Require(BuildConnectionString(request, settings, passwords).value_or(u"").size() < kConnectionTextCapacity);
+        Require(BuildConnectionString(request, settings, passwords).value_or(u"").size() <
+                kConnectionTextCapacity);
     }
     Require(pool.LiveBlocks() == 0);
 }
