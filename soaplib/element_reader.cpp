@@ -1,5 +1,7 @@
 #include "soaplib/element_reader.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +19,8 @@ namespace {
 constexpr std::size_t kMaxAttributes = 256;
 constexpr std::size_t kMaxNamespaceLength = 2048;
 
+constexpr std::size_t kRecentNames = 4;
+
 bool MarksNull(const XmlAttribute& attribute) {
     const auto [name, nameSpace] = attribute.name;
     if (name != "nil" && name != "null") return false;
@@ -28,7 +32,17 @@ bool MarksNull(const XmlAttribute& attribute) {
 // Stores each name of a document once.
 class NamePool {
 public:
+    // The items of an array repeat a few names, which are quicker compared than hashed.
     const SOAPQName& Share(const XmlName& name) {
+        for (const SOAPQName* recent : recent_)
+            if (recent != nullptr && recent->Is(name.name, name.nameSpace)) return *recent;
+        const SOAPQName& stored = Store(name);
+        recent_[misses_++ % recent_.size()] = &stored;
+        return stored;
+    }
+
+private:
+    const SOAPQName& Store(const XmlName& name) {
         if (const auto known = names_.find(name); known != names_.end()) return known->second;
         if (name.nameSpace.size() > kMaxNamespaceLength)
             throw SOAPException::Format("The response has a namespace of more than %zu bytes",
@@ -37,7 +51,6 @@ public:
         return names_.emplace(XmlName{added.GetName(), added.GetNamespace()}, added).first->second;
     }
 
-private:
     struct Hash {
         std::size_t operator()(const XmlName& name) const {
             const std::hash<std::string_view> hash;
@@ -46,6 +59,8 @@ private:
     };
 
     std::unordered_map<XmlName, SOAPQName, Hash> names_;  // A key views the texts of its own value.
+    std::array<const SOAPQName*, kRecentNames> recent_{};
+    std::size_t misses_ = 0;
 };
 
 class ElementReader final : public XmlHandler {
@@ -63,8 +78,9 @@ private:
                                         kMaxAttributes);
         DropIndentation();
 
-        SOAPParameter& element = open_.empty() ? tree_.root : open_.back().element->AddParameter(SOAPQName());
-        element.SetName(names_.Share(name));
+        const SOAPQName& shared = names_.Share(name);
+        if (open_.empty()) tree_.root.SetName(shared);
+        SOAPParameter& element = open_.empty() ? tree_.root : open_.back().element->AddParameter(shared);
         for (const XmlAttribute& attribute : attributes) AddAttribute(element, attribute);
         open_.push_back({&element, text_.size()});
     }
@@ -78,7 +94,7 @@ private:
             if (element->FindAttribute("arrayType", kEncodingNamespace) == nullptr) element->SetIsStruct();
         }
         element->SetValue(std::string_view(text_).substr(textStart));
-        text_.resize(textStart);
+        text_.erase(textStart);
         runStart_ = textStart;
         open_.pop_back();
     }
@@ -91,7 +107,8 @@ private:
 
     // Ends a run of text that stands beside a child element.
     void DropIndentation() {
-        if (TrimXmlSpace(std::string_view(text_).substr(runStart_)).empty()) text_.resize(runStart_);
+        if (std::ranges::all_of(std::string_view(text_).substr(runStart_), IsXmlSpace))
+            text_.erase(runStart_);
         runStart_ = text_.size();
     }
 

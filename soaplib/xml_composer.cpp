@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view kXmlDeclaration = R"(<?xml version="1.0" encoding="UTF-8"?>)";
 constexpr std::size_t kIndentWidth = 2;
+constexpr std::size_t kUsualEnvelopeLength = 1024;
 constexpr std::size_t kMethodDepth = 2;  // Below the envelope and its body.
 
 std::atomic<bool> addWhiteSpace = false;
@@ -31,17 +32,23 @@ std::string_view EscapeOf(char c, Place place) {
     }
 }
 
+// Most characters, which stand for themselves in any place.
+constexpr bool IsPlain(char c) {
+    return IsAscii(c) && c >= ' ' && c != '&' && c != '<' && c != '>' && c != '"';
+}
+
 // Returns false at a character that XML cannot carry.
 [[nodiscard]] bool AppendEscaped(std::string& xml, std::string_view text, Place place) {
     std::size_t copied = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = XmlCharacterLength(text.substr(at));
+    for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
+        length = 1;
+        if (IsPlain(text[at])) continue;
+        length = XmlCharacterLength(text.substr(at));
         if (length == 0) return false;
         if (const std::string_view escape = EscapeOf(text[at], place); !escape.empty()) {
             xml.append(text.substr(copied, at - copied)).append(escape);
             copied = at + length;
         }
-        at += length;
     }
     xml.append(text.substr(copied));
     return true;
@@ -86,21 +93,48 @@ private:
     int generated_ = 0;
 };
 
+// About how long the element comes out. Growing a large request step by step costs more than writing it.
+std::size_t EstimateLength(const SOAPParameter& element, std::size_t depth) {
+    constexpr std::size_t kMarkupOfAName = 12;  // A prefix, and the punctuation of a tag or an attribute.
+    const auto lengthOf = [](const SOAPQName& name) { return name.GetName().size() + kMarkupOfAName; };
+    std::size_t length = depth * kIndentWidth + 2 * lengthOf(element.GetName()) + element.GetString().size();
+    for (const auto& [name, value] : element.GetAttributes()) length += lengthOf(name) + lengthOf(value);
+    for (std::size_t i = 0, count = element.GetParameterCount(); i < count; ++i)
+        length += EstimateLength(element.GetParameterAt(i), depth + 1);
+    return length;
+}
+
 // Writes one request, which must outlive it.
 class RequestWriter {
 public:
     explicit RequestWriter(BindingStyle style) : isLiteral_(style == BindingStyle::Document) {}
 
     std::string Write(const SOAPMethod& method, bool omitTypes) && {
+        xml_.reserve(kUsualEnvelopeLength + EstimateLength(method, kMethodDepth));
         const bool isRenamed = isLiteral_ && !method.GetRequestElementName().empty();
         const SOAPQName& name = method.GetName();
-        WriteElement(method, isRenamed ? method.GetRequestElementName() : name.GetName(), name.GetNamespace(),
-                     kMethodDepth, omitTypes);
+        const Tags tags = MakeTags(isRenamed ? method.GetRequestElementName() : name.GetName(),
+                                   name.GetNamespace(), kMethodDepth);
+        WriteElement(method, tags, kMethodDepth, omitTypes);
         WrapInEnvelope();
         return std::move(xml_);
     }
 
 private:
+    struct Tags {
+        std::string start;  // From the beginning of the line up to the attributes.
+        std::string end;
+    };
+
+    Tags MakeTags(std::string_view name, std::string_view nameSpace, std::size_t depth) {
+        std::string prefixed;
+        AppendName(prefixed, name, nameSpace);
+        Tags tags{.end = "</" + prefixed + '>'};
+        StartLine(tags.start, depth);
+        tags.start.append("<").append(prefixed);
+        return tags;
+    }
+
     // Comes last, because the envelope declares the prefixes that the body turned out to need.
     void WrapInEnvelope() {
         std::string head(kXmlDeclaration);
@@ -119,14 +153,9 @@ private:
         xml_ += "</SOAP-ENV:Envelope>";
     }
 
-    void WriteElement(const SOAPParameter& element, std::string_view name, std::string_view nameSpace,
-                      std::size_t depth, bool omitTypes) {
+    void WriteElement(const SOAPParameter& element, const Tags& tags, std::size_t depth, bool omitTypes) {
         omitTypes = omitTypes || element.IsParameterTypeOmitted();
-        StartLine(xml_, depth);
-        xml_ += '<';
-        const std::size_t tagStart = xml_.size();
-        WriteName(name, nameSpace);
-        const std::size_t tagLength = xml_.size() - tagStart;
+        xml_ += tags.start;
         WriteAttributes(element, omitTypes);
         if (element.IsNull()) {
             xml_ += R"( xsi:nil="true"/>)";
@@ -138,17 +167,24 @@ private:
             WriteChildren(element, depth, omitTypes);
         else
             WriteText(element.GetString(), Place::Content, element);
-        xml_.append("</").append(xml_, tagStart, tagLength) += '>';
+        xml_ += tags.end;
     }
 
     void WriteChildren(const SOAPParameter& parent, std::size_t depth, bool omitTypes) {
         const bool areRpcAccessors = !isLiteral_ && depth == kMethodDepth;
         const bool areQualified = parent.IsStructElementQualified() && !areRpcAccessors;
+        // The items of an array have one name, and so their tags are made once.
+        Tags tags;
+        const SOAPQName* taggedName = nullptr;
         for (std::size_t i = 0, count = parent.GetParameterCount(); i < count; ++i) {
             const SOAPParameter& child = parent.GetParameterAt(i);
-            const std::string_view nameSpace = child.GetName().GetNamespace();
-            WriteElement(child, child.GetName().GetName(), areQualified ? nameSpace : "", depth + 1,
-                         omitTypes);
+            const SOAPQName& name = child.GetName();
+            if (taggedName == nullptr || name != *taggedName) {
+                const std::string_view nameSpace = name.GetNamespace();
+                tags = MakeTags(name.GetName(), areQualified ? nameSpace : "", depth + 1);
+                taggedName = &name;
+            }
+            WriteElement(child, tags, depth + 1, omitTypes);
         }
         StartLine(xml_, depth);
     }
@@ -157,7 +193,7 @@ private:
         for (const auto& [name, value] : element.GetAttributes()) {
             if (omitTypes && name.Is("type", kSchemaInstanceNamespace)) continue;
             xml_ += ' ';
-            WriteName(name.GetName(), name.GetNamespace());
+            AppendName(xml_, name.GetName(), name.GetNamespace());
             xml_ += "=\"";
             prefixes_.AppendPrefix(xml_, value.GetNamespace());
             WriteText(value.GetName(), Place::Attribute, element);
@@ -165,11 +201,11 @@ private:
         }
     }
 
-    void WriteName(std::string_view name, std::string_view nameSpace) {
+    void AppendName(std::string& xml, std::string_view name, std::string_view nameSpace) {
         if (!IsXmlName(name))
             throw SOAPException::Format("'%s' is not an XML name", std::string(name).c_str());
-        prefixes_.AppendPrefix(xml_, nameSpace);
-        xml_ += name;
+        prefixes_.AppendPrefix(xml, nameSpace);
+        xml += name;
     }
 
     void WriteText(std::string_view text, Place place, const SOAPParameter& element) {
