@@ -53,13 +53,13 @@ public:
 
     // --- Tables, indexes and columns: syntax/table_builders.cpp ---
 
-    HRESULT BuildCreateTable(TableRecord* table);
+    HRESULT BuildCreateTable(TableRecord* record);
     // The table's first index, whose key columns are the table's column list.
-    HRESULT BuildCreateIndex(TableRecord* table);
+    HRESULT BuildCreateIndex(TableRecord* record);
     // Adds, modifies or deletes the table's listed columns, as the function code says.
-    HRESULT BuildAlterColumns(TableRecord* table);
+    HRESULT BuildAlterColumns(TableRecord* record);
     // "DropIndex" for the table's first index, or "DropTable", which drops a view too.
-    HRESULT BuildDrop(const TableRecord* table, std::u16string_view templateName);
+    HRESULT BuildDrop(const TableRecord* record, std::u16string_view templateName);
 
     // --- Keys, whose records are in the request: syntax/key_builders.cpp ---
 

@@ -18,7 +18,7 @@ namespace vq::ado {
 
 // The statements that answer one request.
 struct DdlScript {
-    std::vector<std::u16string> statements{};
+    std::vector<std::u16string> statements;
     std::size_t extraPieces = 0;  // the size hint, beyond what any statement is given
     Pacing pacing = Pacing::EveryPiece;
 };

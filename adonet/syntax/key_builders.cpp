@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "adonet/catalog/catalog_manager.h"
@@ -15,11 +16,10 @@ constexpr std::size_t kPiecesPerKey = 3;
 
 // Moves the list's cursor to its last item, and answers that item.
 char16_t* SeekLast(HostList* statements) {
-    void* item = nullptr;
-    const std::size_t count = ItemsOf<char16_t>(statements).size();
-    for (std::size_t i = 0; i < count; ++i)
-        item = i == 0 ? HostListFirst(statements) : HostListNext(statements);
-    return static_cast<char16_t*>(item);
+    const std::vector<char16_t*> texts = ItemsOf<char16_t>(statements);
+    if (texts.empty()) return nullptr;
+    for (void* item = HostListFirst(statements); item != texts.back();) item = HostListNext(statements);
+    return texts.back();
 }
 
 // Takes the CREATE TABLE statement back from the runtime, and answers it without its closing parenthesis.

@@ -47,22 +47,25 @@ TemplateRenderer PrimaryKeyRenderer(const DdlNames& names, const PrimaryKeyRecor
     return renderer;
 }
 
-// The first rule of the server stands in when the key asks for none that the server has.
-std::u16string DeleteRuleKeyword(const SyntaxRecord& syntax, bool second, bool third) {
+// The place in the server's list of the rule that the key asks for, if that is not the first.
+std::size_t LaterRuleOf(const ForeignKeyRecord& key) {
+    if (key.deleteRule2) return 1;
+    return key.deleteRule3 ? 2 : 0;
+}
+
+// The server's first rule stands in for one that it does not have.
+std::u16string DeleteRuleKeyword(const SyntaxRecord& syntax, std::size_t rule) {
     const std::vector<DeleteRule> rules = LoadForeignKeyDeleteRules(syntax.ForeignKeyDeleteRule);
     if (rules.empty()) return {};
-    const std::size_t chosen = second && rules.size() > 1 ? 1 : third && rules.size() > 2 ? 2 : 0;
-    return std::u16string(rules[chosen].keyword);
+    return std::u16string(rules[rule < rules.size() ? rule : 0].keyword);
 }
 
 TemplateRenderer ForeignKeyRenderer(const DdlNames& names, const ForeignKeyRecord& key,
-                                    std::u16string_view text, bool forceFirstRule) {
+                                    std::u16string_view text, std::size_t rule) {
     TemplateRenderer renderer = KeyRenderer(names, key, text);
     renderer.Bind(u"&RefTableOwner", names.Owner(key.referencedOwner));
     renderer.Bind(u"&RefTableName", names.Name(key.referencedTable));
-    renderer.Bind(u"&DeleteRule", DeleteRuleKeyword(names.syntax, key.deleteRule2 && !forceFirstRule,
-                                                    key.deleteRule3 && !forceFirstRule) +
-                                      u' ');
+    renderer.Bind(u"&DeleteRule", DeleteRuleKeyword(names.syntax, rule) + u' ');
     return renderer;
 }
 
@@ -76,7 +79,7 @@ std::u16string BuildPrimaryKeyStatement(const DdlNames& names, const PrimaryKeyR
 std::u16string BuildForeignKeyStatement(const DdlNames& names, const ForeignKeyRecord& key,
                                         std::u16string_view templateName) {
     const std::u16string_view text = RequireNamedTemplate(names.syntax, templateName);
-    return ForeignKeyRenderer(names, key, text, /*forceFirstRule=*/key.deleteRule1).Render();
+    return ForeignKeyRenderer(names, key, text, key.deleteRule1 ? 0 : LaterRuleOf(key)).Render();
 }
 
 std::u16string RenderKeyElement(const DdlNames& names, const PrimaryKeyRecord& key) {
@@ -84,8 +87,7 @@ std::u16string RenderKeyElement(const DdlNames& names, const PrimaryKeyRecord& k
 }
 
 std::u16string RenderKeyElement(const DdlNames& names, const ForeignKeyRecord& key) {
-    return ForeignKeyRenderer(names, key, names.syntax.ForeignKeyElement, /*forceFirstRule=*/false)
-        .RenderFragment();
+    return ForeignKeyRenderer(names, key, names.syntax.ForeignKeyElement, LaterRuleOf(key)).RenderFragment();
 }
 
 }  // namespace vq::ado

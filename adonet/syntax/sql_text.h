@@ -19,7 +19,8 @@ std::u16string EscapeLiteral(DbRequest& request, std::u16string_view text);
 // The same, with the quotes around it.
 std::u16string QuoteLiteral(DbRequest& request, std::u16string_view text);
 
-// Folds a terminated name in place, as a server with that rule does. A null name is left alone.
+// Folds a terminated name in place, as a server with that rule does: the letters A to Z only. A null name is
+// left alone.
 void FoldCase(char16_t* name, IdentifierCase rule);
 
 }  // namespace vq::ado

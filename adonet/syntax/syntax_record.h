@@ -50,50 +50,50 @@ struct SyntaxRecord {
     std::uint32_t MaxOwnerNameLength = 0;
     std::uint32_t CapabilityLimit = 0;
 
-    std::u16string_view DefaultValueKeywords{};  // separated by ","
-    std::u16string_view DefaultOwner{};          // of the catalog tables
-    std::u16string_view AlterForeignKey{};
-    std::u16string_view AlterPrimaryKey{};
-    std::u16string_view ForeignKeyElement{};  // appended to a CREATE TABLE statement
-    std::u16string_view PrimaryKeyElement{};  // likewise
-    std::u16string_view DeleteColElement{};
-    std::u16string_view DeleteColumn{};
-    std::u16string_view DropForeignKey{};
-    std::u16string_view DropPrimaryKey{};
-    std::u16string_view ForeignKeyDeleteRule{};  // "display text (KEYWORD)" items, separated by ","
-    std::u16string_view IdentityColumnQuery{};
-    std::u16string_view IdentityValueQuery{};  // a "%s" stands for the kind of serial value
-    std::u16string_view ModifyColElement{};
-    std::u16string_view ModifyColumn{};
-    std::u16string_view OuterJoin{};
-    std::u16string_view OuterJoinOperator{};
-    std::u16string_view VQSelectProcSyntax{};
-    std::u16string_view VQSelectViewSyntax{};
-    std::u16string_view VQSelectPackageSyntax{};
-    std::u16string_view RenameColElement{};
-    std::u16string_view RenameColumn{};
-    std::u16string_view RenameTable{};
-    std::u16string_view SystemOwners{};         // separated by ","
-    std::u16string_view ColumnDefaultsQuery{};  // two "%s": the owner, then the table
-    std::u16string_view Default{};
-    std::u16string_view CurrentUserQuery{};
-    std::u16string_view AggregateFunctions{};  // separated by ";"
-    std::u16string_view ScalarFunctions{};     // likewise; runs on into the next text
-    std::u16string_view ScalarFunctionsContinued{};
-    std::u16string_view DateLiteralFormat{};  // the three formats are the runtime's display formats
-    std::u16string_view TimeLiteralFormat{};
-    std::u16string_view DateTimeLiteralFormat{};
-    std::u16string_view AddColElement{};
-    std::u16string_view AddColumn{};
-    std::u16string_view ColumnElement{};
-    std::u16string_view ColumnIndex{};
-    std::u16string_view CreateIndex{};
-    std::u16string_view CreateTable{};
-    std::u16string_view DropIndex{};
-    std::u16string_view DropTable{};
-    std::u16string_view DropView{};
-    std::u16string_view Grant{};
-    std::u16string_view Revoke{};
+    std::u16string_view DefaultValueKeywords;  // separated by ","
+    std::u16string_view DefaultOwner;          // of the catalog tables
+    std::u16string_view AlterForeignKey;
+    std::u16string_view AlterPrimaryKey;
+    std::u16string_view ForeignKeyElement;  // appended to a CREATE TABLE statement
+    std::u16string_view PrimaryKeyElement;  // likewise
+    std::u16string_view DeleteColElement;
+    std::u16string_view DeleteColumn;
+    std::u16string_view DropForeignKey;
+    std::u16string_view DropPrimaryKey;
+    std::u16string_view ForeignKeyDeleteRule;  // "display text (KEYWORD)" items, separated by ","
+    std::u16string_view IdentityColumnQuery;
+    std::u16string_view IdentityValueQuery;  // a "%s" stands for the kind of serial value
+    std::u16string_view ModifyColElement;
+    std::u16string_view ModifyColumn;
+    std::u16string_view OuterJoin;
+    std::u16string_view OuterJoinOperator;
+    std::u16string_view VQSelectProcSyntax;
+    std::u16string_view VQSelectViewSyntax;
+    std::u16string_view VQSelectPackageSyntax;
+    std::u16string_view RenameColElement;
+    std::u16string_view RenameColumn;
+    std::u16string_view RenameTable;
+    std::u16string_view SystemOwners;         // separated by ","
+    std::u16string_view ColumnDefaultsQuery;  // two "%s": the owner, then the table
+    std::u16string_view Default;
+    std::u16string_view CurrentUserQuery;
+    std::u16string_view AggregateFunctions;  // separated by ";"
+    std::u16string_view ScalarFunctions;     // likewise; runs on into the next text
+    std::u16string_view ScalarFunctionsContinued;
+    std::u16string_view DateLiteralFormat;  // the three formats are the runtime's display formats
+    std::u16string_view TimeLiteralFormat;
+    std::u16string_view DateTimeLiteralFormat;
+    std::u16string_view AddColElement;
+    std::u16string_view AddColumn;
+    std::u16string_view ColumnElement;
+    std::u16string_view ColumnIndex;
+    std::u16string_view CreateIndex;
+    std::u16string_view CreateTable;
+    std::u16string_view DropIndex;
+    std::u16string_view DropTable;
+    std::u16string_view DropView;
+    std::u16string_view Grant;
+    std::u16string_view Revoke;
 
     // The template or element pattern of that name, in any letter case. Empty for a name that cannot be
     // looked up.
