@@ -9,7 +9,7 @@
 #include "adonet/connection_string.h"
 #include "adonet/dbparm.h"
 #include "adonet/group_number.h"
-#include "adonet/syntax/syntax_token.h"
+#include "adonet/syntax/template_renderer.h"
 #include "adonet/text.h"
 #include "platform/text.h"
 #include "standins/vqshr/control.h"
@@ -63,6 +63,17 @@ void ReadProcedureCall(std::u16string_view text) {
     Require(WithoutDefaultGroupNumber(text).size() == text.size());
 }
 
+// As a getIdentity setting is rendered. Only a template that cannot be tokenized is refused.
+void RenderTemplate(std::u16string_view text) {
+    if (!TokenizeTemplate(text)) return;
+    TemplateRenderer renderer(text);
+    renderer.Bind(u"&TableName", u"t");
+    renderer.KeepUnknownVariables();
+    renderer.BindElements([](std::u16string_view) { return TemplateRenderer::Items{}; });
+    renderer.ExpandQuotePairs([](std::u16string_view value) { return std::u16string(value); });
+    Require(renderer.Render().size() <= text.size());
+}
+
 }  // namespace
 }  // namespace vq::ado
 
@@ -79,6 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QuoteAsPassword(text);
     ReadProcedureCall(text);
     Require(text.ends_with(WhereClauseOf(text)));
-    TokenizeTemplate(text);
+    RenderTemplate(text);
     return 0;
 }
