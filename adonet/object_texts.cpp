@@ -98,8 +98,13 @@ void Connection::GetViewText() {
 }
 
 void Connection::GetProcedureText() {
-    std::u16string source =
-        ReadSource(*this, ProcedureSourceQuery(*this, *request_.ArgumentAs<ProcedureRecord>()));
+    const auto* const procedure = request_.ArgumentAs<const ProcedureRecord>();
+    if (!procedure) {
+        Fail(request_, u"The request has no procedure record.");
+        return;
+    }
+
+    std::u16string source = ReadSource(*this, ProcedureSourceQuery(*this, *procedure));
     if (!source.empty() && serverKind_ == ServerKind::Oracle) source.insert(0, u"CREATE OR REPLACE ");
     Answer(request_, source, Message::NoProcedureText);
 }
