@@ -100,7 +100,7 @@ void Connection::GetViewText() {
 void Connection::GetProcedureText() {
     const auto* const procedure = request_.ArgumentAs<const ProcedureRecord>();
     if (!procedure) {
-        Fail(request_, u"The request has no procedure record.");
+        Fail(request_, MissingRecordMessage(u"procedure"));
         return;
     }
 

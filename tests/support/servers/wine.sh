@@ -9,6 +9,8 @@ start_server() {
     mkdir -p "$WINEPREFIX"
     wineserver --persistent="$lifetime" </dev/null >>log 2>&1
     wine wineboot --init </dev/null >>log 2>&1
+    # The bridge stand-in takes the place of the .NET Framework, whose key vqado looks for.
+    wine reg add 'HKLM\SOFTWARE\Microsoft\.NETFramework' /f </dev/null >>log 2>&1
 
     for variable in DISPLAY WINEPREFIX WINEDEBUG WINEDLLOVERRIDES; do
         publish "$variable" "${!variable}"
