@@ -90,7 +90,7 @@ void SoapMarshaler::Call(HostSession& session, HostObject proxy, std::u16string_
 
     ParamMarshaler parameters(proxy, session);
     parameters.SerializeArguments(method, call, parts.parameterText);
-    const soaplib::SOAPResponse response = soapProxy_->Execute(method);
+    const soaplib::SOAPResponse response = soapProxy_->Execute(std::move(method));
     parameters.DeserializeResponse(response.GetMethodElement(), call, parts.parameterText);
 }
 

@@ -1,5 +1,7 @@
 #include "soaplib/http_client.h"
 
+#include <algorithm>
+
 namespace soaplib {
 namespace {
 
@@ -16,6 +18,11 @@ const char* Describe(HttpFailure failure) {
 }
 
 }  // namespace
+
+void HttpResponse::ExpectBody(std::uint64_t length) {
+    constexpr std::uint64_t kMostOnTrust = std::uint64_t{64} << 20;
+    body.reserve(static_cast<std::size_t>(std::min(length, kMostOnTrust)));
+}
 
 SOAPSocketException HttpError(const HttpRoute& route, HttpFailure failure, std::string_view detail) {
     std::string message = "The request to " + route.endpoint.HostAndPort();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -23,6 +24,9 @@ struct HttpResponse {
     std::string reason;
     std::string contentType;
     std::string body;
+
+    // Makes room for the announced length at once, as far as a peer can be trusted with that.
+    void ExpectBody(std::uint64_t length);
 };
 
 // Posts to one endpoint with the system's HTTP library, over a connection that it keeps open. It verifies the

@@ -58,7 +58,7 @@ public:
             tokens_.push_back(route.proxy->credentials->BasicToken());
     }
 
-    SOAPResponse Execute(const SOAPMethod& method) override try {
+    SOAPResponse Execute(SOAPMethod method) override try {
         const bool hasOwnStyle = method.GetBindingStyle() != BindingStyle::Unspecified;
         const BindingStyle style = hasOwnStyle ? method.GetBindingStyle() : style_;
         const std::string_view wrapper = method.GetResponseElementName();
@@ -69,10 +69,11 @@ public:
     }
 
 private:
-    HttpResponse Send(const SOAPMethod& method, BindingStyle style) {
+    HttpResponse Send(SOAPMethod& method, BindingStyle style) {
         std::vector<std::string> headers = commonHeaders_;
         headers.push_back(SoapActionHeader(method));
         const std::string request = XMLComposer::ComposeRequest(method, style, omitParameterTypes_);
+        method.ClearValue();
 
         Log({"Request to ", endpoint_, "\n", headers.back(), "\n", request, "\n"});
         try {

@@ -17,7 +17,9 @@ public:
     // Sends the request, once, and waits for the response. Throws SOAPFaultException for a fault,
     // SOAPSocketException when the exchange breaks down, and SOAPException for a request that cannot be
     // written, an HTTP error or a response that cannot be read.
-    virtual SOAPResponse Execute(const SOAPMethod& method) = 0;
+    //
+    // Move a large method in: its elements are freed once written, and the response's take their memory.
+    virtual SOAPResponse Execute(SOAPMethod method) = 0;
 };
 
 // Closes the connection and frees the proxy; null is ignored.

@@ -4,7 +4,6 @@
 #include <array>
 #include <climits>
 #include <cstdlib>
-#include <new>
 
 #include "soaplib/characters.h"
 #include "soaplib/http_client.h"
@@ -39,6 +38,13 @@ HeaderList ListOf(std::span<const std::string> headers) {
     return list;
 }
 
+template <class Value>
+Value Get(CURL* handle, CURLINFO item) {
+    Value value{};
+    curl_easy_getinfo(handle, item, &value);
+    return value;
+}
+
 HttpFailure FailureOf(CURLcode code) {
     switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
@@ -57,6 +63,7 @@ HttpFailure FailureOf(CURLcode code) {
 
 // What libcurl's callbacks gather during one request.
 struct Exchange {
+    CURL* handle;
     HttpResponse response;
     int attempts = 0;
     bool isOutOfMemory = false;
@@ -80,7 +87,12 @@ struct Exchange {
         }
     }
 
-    void TakeBody(std::string_view piece) { response.body += piece; }
+    void TakeBody(std::string_view piece) {
+        if (response.body.empty())
+            response.ExpectBody(
+                std::max<curl_off_t>(Get<curl_off_t>(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T), 0));
+        response.body += piece;
+    }
 
     void TakeHeader(std::string_view line) {
         if (!line.starts_with("HTTP/")) return;
@@ -109,7 +121,7 @@ public:
     }
 
     HttpResponse Post(std::span<const std::string> headers, std::string_view body) override {
-        Exchange exchange;
+        Exchange exchange{handle_.get()};
         const HeaderList headerList = ListOf(headers);
         Set(CURLOPT_HTTPHEADER, headerList.get());
         Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
@@ -120,8 +132,9 @@ public:
         if (const CURLcode code = curl_easy_perform(handle_.get()); code != CURLE_OK)
             ThrowFailure(code, exchange);
 
-        exchange.response.status = static_cast<int>(Get<long>(CURLINFO_RESPONSE_CODE));
-        if (const char* type = Get<const char*>(CURLINFO_CONTENT_TYPE)) exchange.response.contentType = type;
+        exchange.response.status = static_cast<int>(Get<long>(handle_.get(), CURLINFO_RESPONSE_CODE));
+        if (const char* type = Get<const char*>(handle_.get(), CURLINFO_CONTENT_TYPE))
+            exchange.response.contentType = type;
         return std::move(exchange.response);
     }
 
@@ -152,7 +165,8 @@ private:
         if (exchange.attempts > 1) throw HttpError(route_, HttpFailure::ConnectionLost, {});
         const char* detail = errorText_.front() != '\0' ? errorText_.data() : curl_easy_strerror(code);
         constexpr long kFirstRefusingStatus = 300;
-        const bool isTunnelRefused = Get<long>(CURLINFO_HTTP_CONNECTCODE) >= kFirstRefusingStatus;
+        const bool isTunnelRefused =
+            Get<long>(handle_.get(), CURLINFO_HTTP_CONNECTCODE) >= kFirstRefusingStatus;
         throw HttpError(route_, isTunnelRefused ? HttpFailure::CannotConnect : FailureOf(code), detail);
     }
 
@@ -160,13 +174,6 @@ private:
     void Set(CURLoption option, Value value) {
         if (const CURLcode code = curl_easy_setopt(handle_.get(), option, value); code != CURLE_OK)
             throw HttpError(route_, HttpFailure::Other, curl_easy_strerror(code));
-    }
-
-    template <class Value>
-    Value Get(CURLINFO item) const {
-        Value value{};
-        curl_easy_getinfo(handle_.get(), item, &value);
-        return value;
     }
 
     const HttpRoute route_;

@@ -80,6 +80,7 @@ public:
         HttpResponse response{static_cast<int>(NumberHeader(WINHTTP_QUERY_STATUS_CODE)),
                               TextHeader(WINHTTP_QUERY_STATUS_TEXT), TextHeader(WINHTTP_QUERY_CONTENT_TYPE)};
         const DWORD promised = NumberHeader(WINHTTP_QUERY_CONTENT_LENGTH);
+        response.ExpectBody(promised);
         while (ReceiveMore(response.body)) {
         }
         // WinHTTP reports a connection that closed early as the end of the body.
