@@ -25,6 +25,14 @@ TEST(Proxy, PostsOverOneConnectionWithTheCredentialsOfTheUrl) {
     EXPECT_EQ(requests[1].connection, 1);
 }
 
+TEST(Proxy, ConnectsAgainWhenTheServerHasDroppedAnIdleConnection) {
+    const ScriptedServer server{Reply::HangUp(Answer("one").bytes), Answer("two")};
+    const SOAPProxyPtr proxy = RpcProxy(server.Url());
+    EXPECT_EQ(Echo(*proxy), "one");
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_EQ(Echo(*proxy), "two");
+}
+
 TEST(Proxy, QuotesTheSoapAction) {
     const ScriptedServer server{Answer("")};
     const SOAPProxyPtr proxy = RpcProxy(server.Url());
