@@ -49,7 +49,7 @@ public:
     }
 
     void Put(CdrRecord auto record) {
-        std::apply([this](const auto&... field) { (Put(field), ...); }, record.Fields());
+        std::apply([this](const auto&... field) { (this->Put(field), ...); }, record.Fields());
     }
 
     Bytes Take() { return std::move(bytes_); }
@@ -103,7 +103,7 @@ public:
     }
 
     bool Get(CdrRecord auto& record) {
-        return std::apply([this](auto&... field) { return (Get(field) && ...); }, record.Fields());
+        return std::apply([this](auto&... field) { return (this->Get(field) && ...); }, record.Fields());
     }
 
 private:
