@@ -33,7 +33,7 @@ public:
     HRESULT FetchRowValues() {
         for (const ColumnRecord& column : ListRange<ColumnRecord>(request_.describeList)) {
             const HostBuffer buffer{column.valueBuffer, column.length * sizeof(char16_t)};
-            const HRESULT hr = WriteNext(column.nullIndicator, buffer, [&](const Variant& value) {
+            const HRESULT hr = WriteNext(column.nullIndicator, buffer.data, [&](const Variant& value) {
                 return WriteValue(HostTypeOf(column.hostType), value, buffer);
             });
             if (Failed(hr)) return hr;
@@ -43,7 +43,7 @@ public:
 
     HRESULT FetchValuesWithBlobs() {
         for (NextResultColumn& binding : BindingsOf(request_)) {
-            const HRESULT hr = WriteNext(binding.nullIndicator, {binding.value, binding.length},
+            const HRESULT hr = WriteNext(binding.nullIndicator, binding.value,
                                          [&](const Variant& value) { return WriteBinding(value, binding); });
             if (Failed(hr)) return hr;
         }
@@ -53,11 +53,11 @@ public:
 private:
     // Sets the indicator for the next value of the row, and has `write` store it unless it is null.
     template <typename Write>
-    HRESULT WriteNext(std::int32_t* indicator, HostBuffer buffer, Write write) {
+    HRESULT WriteNext(std::int32_t* indicator, const void* buffer, Write write) {
         if (values_.empty()) return Fail(request_, Message::ArrayElementUnreadable);
-        if (!indicator || !buffer.data) return FailMissingBuffer(request_);
         const Variant& value = values_.front();
         values_ = values_.subspan(1);
+        if (!indicator || (!buffer && !value.IsAbsent())) return FailMissingBuffer(request_);
         *indicator = value.IsAbsent() ? kNullIndicator : kValueIndicator;
         return value.IsAbsent() ? kOk : write(value);
     }

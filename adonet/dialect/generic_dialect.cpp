@@ -19,7 +19,7 @@ constexpr TypeRowLayout kLayout = {
     .isFixedLength = data_type_row::kIsFixedLength,
 };
 
-// Types for which these servers want a length in DDL, though the type table offers none.
+// What these servers need in place of a 0 in the type table.
 struct Adjustment {
     ServerKind server;
     ProviderCode code;

@@ -104,11 +104,12 @@ HRESULT Dialect::ProcessIndexRows(SafeArrayView rowArray, IndexRecord& fresh, In
                                       : UnnamedColumns(row, IsInformixProvider(), kInformixColumnNumbers);
     if (row.TooShort()) return FailShortRow(request_);
 
-    // Columns come in key order, so that no position is taken twice.
     IndexRecord* index = position == 1 ? &fresh : current;
-    if (!index || position <= index->keyCount || !FitsKey(position, numbers))
+    if (!index || !FitsKey(position, numbers) || !FitsKey(index->keyCount + 1, numbers))
         return FailKeyPosition(request_);
-    if (request_.managedHost) index->columnNames[position - 1] = CopyIfPresent(request_, column).release();
+    if (request_.managedHost && column)
+        index->columnNames[position - 1] =
+            PoolOf(request_).Replace(index->columnNames[position - 1], *column);
     StoreColumns(*index, position, numbers);
     index->keyCount += static_cast<std::int32_t>(numbers.size());
     return index == &fresh ? kOk : kFalse;

@@ -13,19 +13,9 @@ namespace vq::ado {
 // The longest text, in characters, and the longest blob, in bytes, that a buffer is laid out for.
 inline constexpr std::uint32_t kMaxBufferedLength = 64000;
 
-// The finer type that the runtime is told beside the host type, where the two differ.
+// A describe code is the finer type that the runtime is told beside the host type. The tables hold the rest.
 namespace describe_code {
-inline constexpr std::int32_t kChar = 1;
 inline constexpr std::int32_t kVarChar = 2;
-inline constexpr std::int32_t kText = 14;
-inline constexpr std::int32_t kRowVersion = 18;
-inline constexpr std::int32_t kNChar = 26;
-inline constexpr std::int32_t kNVarChar = 27;
-inline constexpr std::int32_t kNText = 28;
-inline constexpr std::int32_t kSmallDateTime = 30;
-inline constexpr std::int32_t kSmallMoney = 31;
-inline constexpr std::int32_t kVarBinary = 33;
-inline constexpr std::int32_t kImage = 34;
 inline constexpr std::int32_t kClob = 40;
 inline constexpr std::int32_t kNClob = 41;
 }  // namespace describe_code
