@@ -1,7 +1,9 @@
 // What a proxy call costs the client, over a bare libcurl POST and a bare Expat parse of the same bytes.
 #include <curl/curl.h>
 #include <expat.h>
+#include <malloc.h>
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -94,7 +96,7 @@ Value Ints(int count) {
     std::vector<Value> items;
     items.reserve(count);
     for (int i = 0; i < count; ++i) items.emplace_back(i % kItems * 7919);
-    return standin::Array("long", std::move(items));
+    return standin::Array("long", items);
 }
 
 // The bytes that the module sends for `value`. Also checks that the value comes back whole.
@@ -136,9 +138,18 @@ double MemoryOverBytes() {
     return (use.peak - use.before) / bytesBothWays;
 }
 
+// Left alone, the allocator gives memory back after some calls and not after others, depending on what ran
+// before. Touching it again can cost more than the call, above all in a virtual machine, and hits either side
+// by chance. So both sides are timed on a heap that keeps its pages; soap.memory says how many they are.
+void KeepFreedMemory() {
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+}
+
 }  // namespace
 
 void AddFigures() {
+    KeepFreedMemory();
     AddFigure("soap.small_call", 1.5, 9, [] { return OverBare("Hello, world", kSmallCalls); });
     AddFigure("soap.int_array", 4, 7, [] { return OverBare(Ints(kItems), 3); });
     AddFigure("soap.growth", 1.5, 5, [] { return SecondsPerItem(kManyItems) / SecondsPerItem(kItems); });

@@ -35,19 +35,19 @@ Value CallDeclared(const Object& object, HostMethodId method, const FunctionDecl
 
 }  // namespace
 
-Array::Array(std::string_view itemType, std::vector<Value> items) : data_(std::make_shared<ArrayData>()) {
+Array::Array(std::string_view itemType, const std::vector<Value>& items)
+    : data_(std::make_shared<ArrayData>()) {
     data_->itemType = Type::Named(itemType);
-    for (Value& item : items) item = data_->itemType.Convert(item);
-    data_->items = std::move(items);
+    for (const Value& item : items) data_->items.push_back(data_->itemType.Convert(item));
 }
 
-Array Array::Bounded(std::string_view itemType, std::vector<Value> items) {
-    Array array(itemType, std::move(items));
+Array Array::Bounded(std::string_view itemType, const std::vector<Value>& items) {
+    Array array(itemType, items);
     array.data_->bounded = true;
     return array;
 }
 
-const std::vector<Value>& Array::Items() const {
+const std::deque<Value>& Array::Items() const {
     return data_->items;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -15,7 +16,7 @@ class Session;
 struct ArrayData {
     Type itemType;
     bool bounded = false;
-    std::vector<Value> items;
+    std::deque<Value> items;    // grows item by item, without moving what it holds
     std::uintptr_t handle = 0;  // the last one given out, so that an array has one handle during a call
 };
 

@@ -56,10 +56,11 @@ public:
     }
 
 private:
-    void PrintList(const std::vector<Value>& values) {
+    template <typename Values>
+    void PrintList(const Values& values) {
         out_ << '{';
         for (const Value& value : values) {
-            if (&value != values.data()) out_ << ", ";
+            if (&value != &values.front()) out_ << ", ";
             Print(value);
         }
         out_ << '}';

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <iosfwd>
 #include <memory>
 #include <stdexcept>
@@ -60,10 +61,10 @@ struct DateTime {
 class Array {
 public:
     // `itemType` is a type or class name: Array("long", {1, kNull, 3}).
-    Array(std::string_view itemType, std::vector<Value> items);
-    static Array Bounded(std::string_view itemType, std::vector<Value> items);
+    Array(std::string_view itemType, const std::vector<Value>& items);
+    static Array Bounded(std::string_view itemType, const std::vector<Value>& items);
 
-    const std::vector<Value>& Items() const;
+    const std::deque<Value>& Items() const;
     ArrayData& Data() const { return *data_; }
 
     // The same item type and equal items.
