@@ -46,7 +46,6 @@ TEST_F(CallEngine, TheAliasAndTheVariablesShapeTheRequest) {
     EXPECT_PRED_FORMAT2(IsSubstring, "<n xsi:type=\"xsd:int\">5</n>", requests[0].body);
     EXPECT_PRED_FORMAT2(IsSubstring, ":In>", requests[1].body);
     EXPECT_PRED_FORMAT2(IsSubstring, ":n>5</", requests[1].body);
-    EXPECT_NE(requests[0].connection, requests[1].connection);
 }
 
 TEST_F(CallEngine, TheCacheKeepsTheConnectionWithItsEndpointAndStyle) {

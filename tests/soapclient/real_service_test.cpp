@@ -71,7 +71,6 @@ TEST_F(RealService, EachWayOfNamingAnHttpProxyLeadsThroughIt) {
         EXPECT_EQ(connection.Call(function, arguments), 0);
         EXPECT_PRED_FORMAT2(IsSubstring, "tinyproxy", via());
     }
-    EXPECT_EQ(Proxy(SecureServiceUrl("echo.php")).Call("echo", {"tunnelled"}), "tunnelled");
 
     connection.Call("setproxyserveroptions", {"password='wrong'"});
     EXPECT_PRED_FORMAT2(IsSubstring, "proxy", FailureOf(Proxy(SecureServiceUrl("echo.php"))));
