@@ -10,8 +10,6 @@ namespace vq::soap {
 
 template <class T>
 struct HostAccess {
-    using Value = T;
-
     T (VQ_CALL HostValue::*read)();
     HostResult (VQ_CALL HostValue::*write)(T);
     T (VQ_CALL HostSession::*readField)(HostObject, HostFieldId, HostBool*);

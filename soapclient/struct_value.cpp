@@ -28,6 +28,14 @@ private:
     int& depth_;
 };
 
+HostObject CreateStruct(const CallScope& scope, std::u16string_view xmlType) {
+    const HostObject object = CreateHostObjectForType(scope.session, scope.proxyObject, xmlType);
+    // The runtime answers alike for a class that it lacks and for memory that it lacks.
+    if (object == nullptr && FindHostClassForType(scope.session, scope.proxyObject, xmlType) == nullptr)
+        ThrowCannotMap(xmlType);
+    return CheckMade(object);
+}
+
 }  // namespace
 
 StructValue::StructValue(CallScope& scope, std::u16string_view xmlType) : scope_(scope), xmlType_(xmlType) {
@@ -54,8 +62,7 @@ void StructValue::Serialize(const HostValueSnapshot& snapshot, soaplib::SOAPPara
 }
 
 void StructValue::Deserialize(const soaplib::SOAPParameter& element, HostValueSnapshot& snapshot) const {
-    if (SnapshotValue<HostObject>(snapshot) == nullptr)
-        snapshot.value = CheckMade(scope_.session.CreateObject(ResolveStructClass(scope_, xmlType_)));
+    if (SnapshotValue<HostObject>(snapshot) == nullptr) snapshot.value = CreateStruct(scope_, xmlType_);
     snapshot.isNull = false;
     for (const ValueDeclaration& member : members_)
         DeserializeStructMember(member, element, SnapshotValue<HostObject>(snapshot));

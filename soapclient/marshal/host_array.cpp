@@ -4,6 +4,7 @@
 
 #include "soapclient/host_checks.h"
 #include "soapclient/marshal/xsd_type_table.h"
+#include "soapclient/proxy_metadata.h"
 
 namespace vq::soap {
 namespace {
@@ -26,7 +27,9 @@ HostArray UnboundedArrayOf(HostSession& session, const HostValueSnapshot& value,
 HostArray MakeArrayFor(const ReadContext& context) {
     HostSession& session = context.scope.session;
     if (!context.value.isObject) return CheckMade(session.MakeArray(context.value.type));
-    return CheckMade(session.MakeObjectArray(ResolveStructClass(context.scope, context.xmlType)));
+    const HostClass itemClass = FindHostClassForType(session, context.scope.proxyObject, context.xmlType);
+    if (itemClass == nullptr) ThrowCannotMap(context.xmlType);
+    return CheckMade(session.MakeObjectArray(itemClass));
 }
 
 }  // namespace

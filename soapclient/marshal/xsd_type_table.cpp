@@ -110,12 +110,6 @@ const XsdType& ResolveXsdType(const CallScope& scope, std::u16string_view xmlTyp
     return *base;
 }
 
-HostClass ResolveStructClass(const CallScope& scope, std::u16string_view xmlType) {
-    const HostClass hostClass = FindHostClassForType(scope.session, scope.proxyObject, xmlType);
-    if (hostClass == nullptr) ThrowCannotMap(xmlType);
-    return hostClass;
-}
-
 void ThrowCannotMap(std::u16string_view xmlType) {
     throw soaplib::SOAPException("Can't map the XML data type: " + WideToUtf8String(xmlType));
 }

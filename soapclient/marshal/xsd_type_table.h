@@ -32,9 +32,6 @@ const XsdType* LookupXsdType(const CallScope& scope, std::u16string_view xmlType
 // its declared base. Throws SOAPException when neither fits.
 const XsdType& ResolveXsdType(const CallScope& scope, std::u16string_view xmlType, HostValueType hostType);
 
-// The script's class for a structure type of the service. Throws SOAPException when there is none.
-HostClass ResolveStructClass(const CallScope& scope, std::u16string_view xmlType);
-
 [[noreturn]] void ThrowCannotMap(std::u16string_view xmlType);
 
 }  // namespace vq::soap
