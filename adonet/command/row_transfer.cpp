@@ -13,8 +13,10 @@
 namespace vq::ado {
 namespace {
 
-// A text binding of this many bytes or more stands for a text of any length.
-constexpr std::size_t kUnboundedTextBuffer = kMaxBufferedLength * sizeof(char16_t);
+// The runtime asks for a text of any length by attaching a buffer of the largest size. A smaller one cuts it.
+bool NeedsOwnBuffer(std::u16string_view text, HostBuffer buffer) {
+    return text.size() > kMaxBufferedLength && buffer.length >= kMaxBufferedLength * sizeof(char16_t);
+}
 
 ProviderCode WantedCode(const NextResultColumn& binding) {
     const HostColumnType type = HostTypeOf(binding.hostType);
@@ -84,9 +86,8 @@ private:
             if (value.Type() != VarType::ByteArray) return FailBlobData(request_);
             buffer.StoreBlob(PoolOf(request_), value.Array().Bytes());
             binding.length = static_cast<std::uint32_t>(buffer.length);
-        } else if (const std::u16string_view text = value.Text(); IsCharacterType(type) &&
-                                                                  buffer.length >= kUnboundedTextBuffer &&
-                                                                  text.size() > kMaxBufferedLength) {
+        } else if (IsCharacterType(type) && NeedsOwnBuffer(value.Text(), buffer)) {
+            const std::u16string_view text = value.Text();
             buffer.Replace(PoolOf(request_), (text.size() + 1) * sizeof(char16_t));
             buffer.PadText(text, trimSpaces_);
             // The runtime reads this as the length of the text, without its terminator.

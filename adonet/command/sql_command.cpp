@@ -86,6 +86,11 @@ HRESULT SqlCommand::ExecuteImmediate(std::u16string_view text) {
                                   kStatementFlag, &unused, resultSet_.NewSchema());
 }
 
+void SqlCommand::SetBoundCommandText(std::u16string_view text) {
+    rerunKind_ = StatementKind::None;
+    boundCommandText_ = text;
+}
+
 HRESULT SqlCommand::ExecuteWithArguments(bool releaseArguments) {
     const ArgumentBlock block(request_, releaseArguments);
     const std::vector<BindArgument*> arguments = block.Arguments();
@@ -102,6 +107,8 @@ HRESULT SqlCommand::ExecuteWithArguments(bool releaseArguments) {
         rerunKind_ = statementKind_;
         changesData = VerbOf(text.Text()).changesData;
     }
+    if (rerunKind_ == StatementKind::None)
+        return Fail(request_, u"There is no bound statement to run again.");
     statementKind_ = rerunKind_;  // a commit or a failure may have reset the command since
 
     std::int32_t count = 0;

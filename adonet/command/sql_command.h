@@ -58,8 +58,8 @@ public:
     HRESULT ExecuteStatement(std::u16string_view text);
     HRESULT ExecuteImmediate(std::u16string_view text);  // procedure calls and blocks are not sent
 
-    // Keeps a copy of the text for the next bound execution.
-    void SetBoundCommandText(std::u16string_view text) { boundCommandText_ = text; }
+    // Keeps a copy of the text for the next bound execution. No earlier one can be run again after that.
+    void SetBoundCommandText(std::u16string_view text);
 
     // Runs the kept text, or else the last bound statement again, with the values in the request's argument
     // block. With `releaseArguments` the block goes back to the runtime.

@@ -75,7 +75,7 @@ public:
     virtual HRESULT ProcessColumnRows(SafeArrayView row, ColumnRecord& column);
     HRESULT ProcessProcedureRows(SafeArrayView row, ProcedureRecord& procedure);
     // kFalse, with the record untouched, for a row that is not a parameter that the runtime passes.
-    HRESULT ProcessParameterRows(SafeArrayView row, ColumnRecord& parameter);
+    HRESULT ProcessParameterRows(SafeArrayView row, ColumnRecord& column);
 
     // key_rows.cpp. A row describes one column of a key. kOk: it starts a key, which is now in `fresh`.
     // kFalse: it has gone into `current`, or is no part of a key. `current` is null before the first key.

@@ -165,6 +165,15 @@ TEST(BoundStatements, NothingRunsWithoutValuesOrWithOneThatCannotBeRead) {
     EXPECT_EQ(db.bridge.TakeLog(), Log{});
 }
 
+TEST(BoundStatements, ValuesNeverGoToTheStatementBeforeARefusedOne) {
+    ScriptedDb db(kSqlServer);
+    RunSql(db, "delete from t where a = ?", {{Int32, "1"}});
+    db.Execute("insert into t values (?)", {});
+    db.Rerun(ArgumentBlock(db.GetPool(), {{Int32, "2"}}));
+    EXPECT_EQ(Outcome(db), "999 There is no bound statement to run again.");
+    EXPECT_EQ(db.bridge.Calls().size(), 1U);
+}
+
 TEST(Blobs, TheStatementsDependOnTheProvider) {
     const std::pair<ScriptedServer, Log> kCases[] = {
         {kSqlServer,
