@@ -10,6 +10,7 @@
 #include "adonet/provider.h"
 #include "adonet/request_pool.h"
 #include "adonet/text.h"
+#include "platform/message_box.h"
 #include "platform/registry.h"
 #include "platform/text.h"
 
@@ -121,7 +122,27 @@ HRESULT Connection::ConnectChecked() {
     if (const HRESULT hr = Connect(); Failed(hr)) return hr;
 
     if (Syntax().Flags.NoCatalog) request_.catalogUnavailable = 1;
+    if (request_.catalogUnavailable) return kOk;
+    if (Failed(Catalog().EnsureCatalogTables()) || request_.returnCode != ReturnCode::Success)
+        GoOnWithoutCatalog();
     return kOk;
+}
+
+// Tells the user why, and lets the connect succeed.
+void Connection::GoOnWithoutCatalog() {
+    constexpr std::size_t kLongestReason = 500;
+    std::u16string warning(platform::ViewOf(request_.messageText).substr(0, kLongestReason));
+    if (!warning.empty()) warning += u'\n';
+    warning += LoadMessage(Message::CatalogUnavailable);
+
+    const auto* const given = request_.ArgumentAs<const ConnectRecord>();
+    const ConnectRecord box = given ? *given : ConnectRecord{};
+    platform::ShowWarningBox(box.window, warning, std::u16string(platform::ViewOf(box.caption)));
+
+    request_.catalogUnavailable = 1;
+    request_.returnCode = ReturnCode::Success;
+    request_.result = 0;
+    SetMessage(request_, {});
 }
 
 HRESULT Connection::ConnectExternal() {

@@ -183,6 +183,12 @@ public:
     void GetConnectionObject();
     HRESULT ApplyHostArgument();
 
+    // --- Records with their extended attributes: catalog/attribute_requests.cpp ---
+
+    HRESULT GetTablesWithAttributes();
+    HRESULT GetTableAttributes();
+    HRESULT GetColumnAttributes();
+
     // --- Generating SQL: ddl_requests.cpp ---
 
     HRESULT CreateTable();
@@ -215,6 +221,7 @@ private:
     HRESULT ReadConfigSection(DbParmReader& reader);
     HRESULT OpenBridge(std::u16string_view connectionText, std::int32_t& versionLevel);
     HRESULT SettleQuoting();
+    void GoOnWithoutCatalog();
 
     HRESULT EndTransaction(TransactionAction action);
     HRESULT SwitchTransaction(bool isNew);

@@ -3,17 +3,13 @@
 #include "adonet/catalog/catalog_manager.h"
 #include "adonet/connection.h"
 #include "adonet/dialect/dialect.h"
+#include "adonet/dialect/schema_query.h"
 #include "adonet/syntax/sql_text.h"
 
 namespace vq::ado {
 namespace {
 
 constexpr std::int32_t kOracleJoinMode = 2;
-
-// The first table of the list in the request's argument, or null.
-TableRecord* RequestedTable(const DbRequest& request) {
-    return FirstItemOf<TableRecord>(request.ArgumentAs<HostList>());
-}
 
 }  // namespace
 

@@ -36,6 +36,13 @@ void RestoreOwnerOfFirstContext(Connection& connection) {
     if (!connection.SharesConnection()) connection.RestoreDefaultOwner();
 }
 
+// Catalog rows are deleted after the DDL that makes them obsolete, so not when that has failed.
+template <Handler handler, ReturnCode otherwise>
+void UnlessLastFailed(Connection& connection) {
+    if (connection.Request().sqlCode != SqlCode::Error) return handler(connection);
+    connection.Request().returnCode = otherwise;
+}
+
 struct Route {
     FunctionCode code;
     Handler handler;
@@ -127,6 +134,22 @@ constexpr Route kRoutes[] = {
 
     // The extended-attribute catalog.
     {Code::GetCatalogOwner, OnConnection<&Connection::GetCatalogOwner>},
+    {Code::GetTablesWithAttributes, OnConnection<&Connection::GetTablesWithAttributes>},
+    {Code::GetTableAttributes, OnConnection<&Connection::GetTableAttributes>},
+    {Code::GetColumnAttributes, OnConnection<&Connection::GetColumnAttributes>},
+    {Code::ReadColumnAttributesForTables, OnCatalog<&CatalogManager::ReadColumnAttributesForTables>},
+    {Code::ReadDisplayFormats, OnCatalog<&CatalogManager::ReadCatalogRows, CatalogRowKind::DisplayFormats>},
+    {Code::ReadValidationRules, OnCatalog<&CatalogManager::ReadCatalogRows, CatalogRowKind::ValidationRules>},
+    {Code::ReadEditStyles, OnCatalog<&CatalogManager::ReadCatalogRows, CatalogRowKind::EditStyles>},
+    {Code::SaveTableAttributes, OnCatalog<&CatalogManager::SaveTableAttributes>},
+    {Code::DeleteTableRows,
+     UnlessLastFailed<OnCatalog<&CatalogManager::DeleteTableRows, false>, ReturnCode::Error>},
+    {Code::DeleteTableRowsByNewName,
+     UnlessLastFailed<OnCatalog<&CatalogManager::DeleteTableRows, true>, ReturnCode::Success>},
+    {Code::DeleteColumnRows,
+     UnlessLastFailed<OnCatalog<&CatalogManager::DeleteColumnRows>, ReturnCode::Success>},
+    {Code::SaveEditStyle, OnCatalog<&CatalogManager::SaveEditStyle>},
+    {Code::DeleteEditStyle, OnCatalog<&CatalogManager::DeleteEditStyle>},
 
     // Steps of the runtime's protocol.
     {Code::NoteCommandText, DoNothing},

@@ -8,4 +8,7 @@ namespace vq::platform {
 // null. On POSIX it writes "caption: text" and a line feed to standard error, and returns at once.
 void ShowWarningBox(void* ownerWindow, const std::u16string& text, const std::u16string& caption);
 
+// The calling thread's active window; null when it has none, as always on POSIX.
+void* ActiveWindow();
+
 }  // namespace vq::platform

@@ -140,6 +140,10 @@ public:
     explicit PoolList(Pool pool, FreeContents freeContents = nullptr)
         : pool_(pool), freeContents_(freeContents), list_(Allocated(HostListCreate(pool.handle, pool.tag))) {}
 
+    // Takes over a list of that pool.
+    PoolList(Pool pool, FreeContents freeContents, HostList* list)
+        : pool_(pool), freeContents_(freeContents), list_(list) {}
+
     PoolList(PoolList&& other) noexcept
         : pool_(other.pool_), freeContents_(other.freeContents_), list_(other.Release()) {}
 

@@ -4,9 +4,11 @@
 #include <cstring>
 
 #include "adonet/catalog/catalog_tables.h"
+#include "adonet/catalog/row_fields.h"
 #include "adonet/connection.h"
 #include "adonet/request_pool.h"
 #include "adonet/syntax/sql_text.h"
+#include "adonet/text.h"
 #include "platform/text.h"
 
 namespace vq::ado {
@@ -46,6 +48,26 @@ const char16_t* CatalogManager::GetCatalogOwner() const {
 
 std::u16string CatalogManager::CatalogOwnerPrefix() const {
     return catalogOwner_.empty() ? u"" : DelimitName(catalogOwner_, quoteChar_) + u'.';
+}
+
+std::u16string CatalogManager::QualifiedName(std::u16string_view catalogTable) const {
+    return CatalogOwnerPrefix().append(catalogTable);
+}
+
+RowFields CatalogManager::RowsAbout(std::u16string_view prefix, std::u16string_view name,
+                                    const TableRecord& table) const {
+    RowFields key(request_);
+    key.AddText(std::u16string(prefix) + u"_tnam", name);
+    if (syntax_.Flags.OwnerQualifiedNames && !IsEmpty(table.owner))
+        key.AddText(std::u16string(prefix) + u"_ownr", table.owner);
+    return key;
+}
+
+HRESULT CatalogManager::Run(std::u16string_view statement) {
+    std::int32_t rowsAffected = 0;
+    SafeArray schema;
+    return connection_.CallBridge(&AdoNetBridge::Execute, Bstr(statement), StatementKind::NoResult, 0,
+                                  &rowsAffected, &schema);
 }
 
 bool CatalogManager::IsCatalogOrSystemTable(std::u16string_view owner, std::u16string_view table) const {

@@ -7,6 +7,7 @@
 #include "adonet/syntax/delete_rules.h"
 #include "adonet/syntax/syntax_record.h"
 #include "platform/hresult.h"
+#include "sdk/db_catalog_records.h"
 #include "sdk/db_request.h"
 #include "sdk/db_schema_records.h"
 #include "sdk/host_memory.h"
@@ -14,6 +15,9 @@
 namespace vq::ado {
 
 class Connection;
+class RowFields;
+
+enum class CatalogRowKind { DisplayFormats = 1, EditStyles = 2, ValidationRules = 3 };
 
 // Writes a connection's SQL: DDL from the server's templates, and the statements of the extended-attribute
 // catalog. The connection owns it; only the runtime's thread may call.
@@ -89,8 +93,46 @@ public:
     // the setting is malformed.
     std::u16string RenderIdentityTemplate(std::u16string_view identityTemplate) const;
 
+    // --- The catalog's tables: catalog_creation.cpp ---
+
+    // Creates those that are missing, unless the runtime forbids it; then the catalog is unavailable.
+    HRESULT EnsureCatalogTables();
+    bool TableExists(std::u16string_view owner, std::u16string_view name);
+
+    // --- Reading the catalog: attribute_reads.cpp, catalog_rows.cpp ---
+
+    // What the catalog does not hold stays as it is in the records. `lookup` is a table of ColumnLookupEntry.
+    HRESULT ReadTableAttributes(TableRecord& table);
+    HRESULT ReadColumnAttributesForColumn(const TableRecord& table, HostSortedTable* lookup,
+                                          const ColumnRecord* onlyColumn);
+    // A column's name as it stands in a lookup table.
+    std::u16string LookupKey(std::u16string_view column) const;
+    // For the tables in the request's argument. Consumes the lookup table in its `sqlText`.
+    HRESULT ReadColumnAttributesForTables();
+    // Answers a sorted table of CatalogRow.
+    HRESULT ReadCatalogRows(CatalogRowKind kind);
+
+    // --- Writing the catalog: attribute_writes.cpp, edit_styles.cpp ---
+
+    // These add statements to the request's `statementList`; those made before a failure stay there.
+    HRESULT SaveTableAttributes();
+    HRESULT DeleteTableRows(bool byNewName);
+    HRESULT DeleteColumnRows();
+    HRESULT SaveEditStyle();
+    // This one runs its statement.
+    HRESULT DeleteEditStyle();
+
 private:
+    class Creator;
+
     void InitCatalogOwner();
+    std::u16string QualifiedName(std::u16string_view catalogTable) const;
+
+    // Selects the rows about one table, from the catalog table whose columns start with `prefix`.
+    RowFields RowsAbout(std::u16string_view prefix, std::u16string_view name, const TableRecord& table) const;
+
+    HRESULT ReadColumnAttributes(HostSortedTable* lookup, const std::u16string& condition, bool resolveMasks);
+    HRESULT Run(std::u16string_view statement);
 
     Connection& connection_;
     DbRequest& request_;

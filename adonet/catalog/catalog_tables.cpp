@@ -77,9 +77,70 @@ constexpr CatalogColumn kEditStyleColumns[] = {
     {u"vqe_seqn", Small, 0, kKey}, {u"vqe_flag", Int},       {u"vqe_work", Text, 32},
 };
 
+// vqf_type and vqf_cntr.
+constexpr std::u16string_view kNumberFormat = u"81, 0";
+constexpr std::u16string_view kDateTimeFormat = u"84, 0";
+
+constexpr SeedRow kDefaultDisplayFormats[] = {
+    {u"[General]", kNumberFormat},
+    {u"0", kNumberFormat},
+    {u"0.00", kNumberFormat},
+    {u"#,##0", kNumberFormat},
+    {u"#,##0.00", kNumberFormat},
+    {u"$#,##0;($#,##0)", kNumberFormat},
+    {u"$#,##0;[RED]($#,##0)", kNumberFormat},
+    {u"$#,##0.00;($#,##0.00)", kNumberFormat},
+    {u"$#,##0.00;[RED]($#,##0.00)", kNumberFormat},
+    {u"0%", kNumberFormat},
+    {u"0.00%", kNumberFormat},
+    {u"0.00E+00", kNumberFormat},
+    {u"m/d/yy", kDateTimeFormat},
+    {u"d-mmm-yy", kDateTimeFormat},
+    {u"d-mmm", kDateTimeFormat},
+    {u"mmm-yy", kDateTimeFormat},
+    {u"h:mm AM/PM", kDateTimeFormat},
+    {u"h:mm:ss AM/PM", kDateTimeFormat},
+    {u"h:mm:ss", kDateTimeFormat},
+    {u"m/d/yy h:mm", kDateTimeFormat},
+};
+
+// vqe_type, vqe_cntr, vqe_seqn, vqe_flag and vqe_work.
+constexpr std::u16string_view kTextMask = u"90, 1, 1, 32, '00'";
+constexpr std::u16string_view kNumberMask = u"90, 1, 1, 32, '10'";
+constexpr std::u16string_view kDateMask = u"90, 1, 1, 32, '20'";
+constexpr std::u16string_view kTimeMask = u"90, 1, 1, 32, '30'";
+constexpr std::u16string_view kDateTimeMask = u"90, 1, 1, 32, '40'";
+
+constexpr SeedRow kDefaultEditMasks[] = {
+    {u"###,###.00", kNumberMask},
+    {u"#####", kNumberMask},
+    {u"###-##-####", kTextMask},
+    {u"MM/DD/YY", kDateMask},
+    {u"DD/MM/YY", kDateMask},
+    {u"MM/DD/YYYY", kDateMask},
+    {u"DD/MM/YYYY", kDateMask},
+    {u"DD/MMM/YY", kDateMask},
+    {u"JJJ/YY", kDateMask},
+    {u"JJJ/YYYY", kDateMask},
+    {u"HH:MM:SS", kTimeMask},
+    {u"HH:MM:SS:FFF", kTimeMask},
+    {u"HH:MM:SS:FFFFFF", kTimeMask},
+    {u"MM/DD/YY HH:MM:SS", kDateTimeMask},
+    {u"DD/MM/YY HH:MM:SS", kDateTimeMask},
+    {u"MM/DD/YYYY HH:MM:SS", kDateTimeMask},
+    {u"DD/MM/YYYY HH:MM:SS", kDateTimeMask},
+    {u"DD/MMM/YY HH:MM:SS", kDateTimeMask},
+    {u"JJJ/YY HH:MM:SS", kDateTimeMask},
+    {u"JJJ/YYYY HH:MM:SS", kDateTimeMask},
+    {u"DD/MM/YY HH:MM:SS:FFFFFF", kDateTimeMask},
+};
+
 constexpr CatalogTable kCatalogTables[] = {
-    {u"vqcattbl", kTableColumns},      {u"vqcatcol", kColumnColumns},    {u"vqcatfmt", kFormatColumns},
-    {u"vqcatvld", kValidationColumns}, {u"vqcatedt", kEditStyleColumns},
+    {kTablesCatalog, u"vqcatt_x", kTableColumns},
+    {kColumnsCatalog, u"vqcatc_x", kColumnColumns},
+    {kFormatsCatalog, u"vqcatf_x", kFormatColumns, kDefaultDisplayFormats, 5},
+    {kValidationsCatalog, u"vqcatv_x", kValidationColumns},
+    {kEditStylesCatalog, u"vqcate_x", kEditStyleColumns, kDefaultEditMasks, 10},
 };
 
 }  // namespace

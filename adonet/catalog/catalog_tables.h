@@ -22,10 +22,25 @@ struct CatalogColumn {
     bool isKey = false;
 };
 
+// A row that a new table starts with. Its name is also its text.
+struct SeedRow {
+    std::u16string_view name;
+    std::u16string_view otherValues;  // as they stand in the INSERT
+};
+
 struct CatalogTable {
     std::u16string_view name;
+    std::u16string_view indexName;
     std::span<const CatalogColumn> columns;
+    std::span<const SeedRow> seedRows{};
+    std::size_t seedPieces = 0;  // the size hint for writing them
 };
+
+inline constexpr std::u16string_view kTablesCatalog = u"vqcattbl";
+inline constexpr std::u16string_view kColumnsCatalog = u"vqcatcol";
+inline constexpr std::u16string_view kFormatsCatalog = u"vqcatfmt";
+inline constexpr std::u16string_view kValidationsCatalog = u"vqcatvld";
+inline constexpr std::u16string_view kEditStylesCatalog = u"vqcatedt";
 
 // In the order in which they are looked for and created.
 std::span<const CatalogTable> CatalogTables();

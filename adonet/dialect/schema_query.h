@@ -21,6 +21,11 @@ ObjectName RequestedName(const DbRequest& request);
 // The same, with the request's default owner when it names none.
 ObjectName RequestedNameOrDefaultOwner(const DbRequest& request);
 
+// The first table of the list in the request's argument, or null.
+inline TableRecord* RequestedTable(const DbRequest& request) {
+    return FirstItemOf<TableRecord>(request.ArgumentAs<HostList>());
+}
+
 ObjectName NameOf(const TableRecord& table);
 
 // Narrows a collection to one object. An empty part is left open, and so is the owner on a server that has

@@ -10,4 +10,8 @@ void ShowWarningBox(void* /*ownerWindow*/, const std::u16string& text, const std
     std::fputs(Utf16ToUtf8(caption + u": " + text + u"\n").c_str(), stderr);
 }
 
+void* ActiveWindow() {
+    return nullptr;
+}
+
 }  // namespace vq::platform

@@ -11,4 +11,8 @@ void ShowWarningBox(void* ownerWindow, const std::u16string& text, const std::u1
                 MB_OK | MB_ICONEXCLAMATION);
 }
 
+void* ActiveWindow() {
+    return GetActiveWindow();
+}
+
 }  // namespace vq::platform
