@@ -190,6 +190,14 @@ TEST(BridgeOnPostgres, ABatchHasSeveralResultsAndWarnings) {
     EXPECT_THAT(bridge.Execute(u"select 1"), StartsWith("error"));
 }
 
+TEST(BridgeConnect, KnowsTheDriverBehindADataSource) {
+    BridgeClient bridge;
+    EXPECT_EQ(bridge.Connect(u"DSN=Orders;"), "''");
+    bridge.Setup({u"create table t (n decimal(5,2))"});
+    bridge.Execute(u"select n from t");
+    EXPECT_THAT(bridge.Schema(), HasSubstr("true, 8, ")) << "the driver itself takes a decimal for a text";
+}
+
 TEST(BridgeConnect, SaysWhyItFails) {
     const TestDatabase database(Backend::Postgres);
     BridgeClient bridge;
