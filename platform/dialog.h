@@ -50,7 +50,7 @@ public:
     WaitCursor();
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
-    ~WaitCursor();
+    ~WaitCursor();  // NOLINT(performance-trivially-destructible): it is not on Windows
 
 private:
     [[maybe_unused]] void* previous_ = nullptr;

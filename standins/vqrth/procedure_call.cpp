@@ -150,8 +150,10 @@ std::shared_ptr<odbc::Statement> Run(Database& database, const Declaration& decl
         list += (list.empty() ? u"" : u", ") + (byName ? parameter.sqlName + u" => " : u"");
         list += u"cast(? as " + parameter.type + u")";
     }
-    auto statement = database.Prepare((declaration.isProcedure ? u"call " : u"select * from ") +
-                                      declaration.sqlName + u"(" + list + u")");
+    // The comment keeps the driver from declaring a cursor, behind which a function's changes would be
+    // committed only when every other cursor has closed.
+    const std::u16string verb = declaration.isProcedure ? u"call " : u"/**/ select * from ";
+    auto statement = database.Prepare(verb + declaration.sqlName + u"(" + list + u")");
     statement->Execute(std::move(values));
     return statement;
 }

@@ -64,6 +64,15 @@ TEST_F(BridgeProcedures, WhatAFunctionReturnsIsOtherwiseAResultSet) {
     EXPECT_EQ(bridge_.Fetch(), "[103]");
 }
 
+TEST_F(BridgeProcedures, AFunctionsChangesAreCommittedThoughAnotherReaderIsOpen) {
+    bridge_.Setup({u"create table t (n int)",
+                   u"create function note() returns void language sql as 'insert into t values (1)'"});
+    bridge_.Execute(u"select generate_series(1, 1000)");
+    bridge_->SetActiveTransaction(1, 1, bridge_.Status());
+    EXPECT_EQ(Call(u"note", {}), "[0, null]");
+    EXPECT_EQ(BridgeClient(database_).Rows(u"select n from t"), "[[1]]");
+}
+
 TEST_F(BridgeProcedures, ANameIsNeverSql) {
     EXPECT_EQ(Call(u"add(1); drop function pair; --", {}),
               "error: Procedure add(1); drop function pair; -- does not exist.");
