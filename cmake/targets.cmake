@@ -128,7 +128,7 @@ function(vq_add_fuzzer name)
 
     set(found ${PROJECT_BINARY_DIR}/corpus/${name})
     file(MAKE_DIRECTORY ${found})
-    add_test(NAME ${name} COMMAND ${name} -max_total_time=5 -timeout=25 ${found}
+    add_test(NAME ${name} COMMAND ${name} -max_total_time=5 -timeout=25 -print_funcs=0 ${found}
         ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${name})
     set_tests_properties(${name} PROPERTIES LABELS fuzz)
 endfunction()
