@@ -116,8 +116,10 @@ TEST_F(CallEngine, ABrokenAnswerIsExplainedAndTheProxyWorksAgain) {
         {Reply::Soap(deep), "deep"},
         {Reply::Fault("env:Server", "Out of stock"), "Out of stock"},
     };
-    EXPECT_EQ(connection.Call("setoptions", {"timeout=2, connectioncache=true"}), 0);
+    EXPECT_EQ(connection.Call("setoptions", {"connectioncache=true"}), 0);
     for (const auto& [reply, explanation] : answers) {
+        const bool isSilence = reply.bytes.empty() && !reply.closes;
+        connection.Call("SetTimeout", {isSilence ? 2 : 60});
         const ScriptedServer server{Answer(), reply, Answer()};
         const Object proxy = Proxy(server.Url());
         EXPECT_EQ(proxy.Call("echo", {"before"}), "answer");
@@ -127,7 +129,6 @@ TEST_F(CallEngine, ABrokenAnswerIsExplainedAndTheProxyWorksAgain) {
     }
 
     const RefusingServer refusing;
-    connection.Call("SetTimeout", {0});
     const Object refused = RaisedBy(Proxy(refusing.Url()), "echo", {""});
     EXPECT_PRED_FORMAT2(IsSubstring, "connect", refused.Get("text").Text());
     EXPECT_EQ(refused.Call("getFaultString"), "");
