@@ -29,8 +29,14 @@ void SerializeElement(CallScope& scope, const ValueDeclaration& declaration, con
     element.SetName(WideToUtf8String(declaration.name), qualified ? nameSpace : "");
     element.SetIsStructElementQualified(qualified);
     element.SetOmitParameterType(parent.IsParameterTypeOmitted());
-    SerializeValue(declaration.style,
-                   {scope, element, parent, declaration.xmlType, declaration.itemText, value});
+
+    const WriteContext context{{scope, element, declaration.xmlType, value}, declaration.itemText, parent};
+    switch (declaration.style) {
+    case ArrayStyle::Scalar: return SerializeScalarValue(context);
+    case ArrayStyle::SoapArray: return SerializeSoapArrayValue(context);
+    case ArrayStyle::Siblings: return SerializeSiblingsValue(context);
+    case ArrayStyle::Items: return SerializeItemsValue(context);
+    }
 }
 
 const SOAPParameter* FindElement(const SOAPParameter& parent, std::u16string_view name) {
@@ -39,7 +45,13 @@ const SOAPParameter* FindElement(const SOAPParameter& parent, std::u16string_vie
 
 void DeserializeElement(CallScope& scope, const ValueDeclaration& declaration, const SOAPParameter& element,
                         HostValueSnapshot& value) {
-    DeserializeValue(declaration.style, {scope, element, declaration.xmlType, value});
+    const ReadContext context{scope, element, declaration.xmlType, value};
+    switch (declaration.style) {
+    case ArrayStyle::Scalar: return DeserializeScalarValue(context);
+    case ArrayStyle::SoapArray: return DeserializeSoapArrayValue(context);
+    case ArrayStyle::Siblings: return DeserializeSiblingsValue(context);
+    case ArrayStyle::Items: return DeserializeItemsValue(context);
+    }
 }
 
 void DeserializeNullableElement(CallScope& scope, const ValueDeclaration& declaration,

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string_view>
 
+#include "soapclient/marshal/marshal_context.h"
 #include "soapclient/value_declaration.h"
 #include "soaplib/exception.h"
 

@@ -1,25 +1,14 @@
 // Dates and times as the user writes them, for the cookie's OLE Automation form.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/user_locale.h"
+#include "soapclient/calendar_time.h"
 
 namespace vq::soap {
-
-struct CalendarTime {
-    std::int16_t year = 0;
-    std::int16_t month = 0;
-    std::int16_t day = 0;
-    std::int16_t hour = 0;
-    std::int16_t minute = 0;
-    double seconds = 0;
-
-    bool operator==(const CalendarTime&) const = default;
-};
 
 // The user's conventions, unless others are given. The system may lack any of them.
 struct DateTimeLocale {

@@ -16,6 +16,21 @@ HostValue* FindArgument(HostCallInfo& call, std::int32_t index) {
     return index < call.arguments->Count() ? call.arguments->At(index) : nullptr;
 }
 
+void SerializeMethodParameter(CallScope& scope, const ParameterDeclaration& parameter, HostValue* argument,
+                              SOAPParameter& method) {
+    if (!parameter.isInput) return;
+    SerializeElement(scope, parameter, HostValueSnapshot::Read(argument), method,
+                     method.GetName().GetNamespace(), /*qualified=*/true);
+}
+
+void DeserializeMethodParameter(CallScope& scope, const ParameterDeclaration& parameter,
+                                const SOAPParameter& response, HostValue* argument) {
+    if (!parameter.isOutput) return;
+    HostValueSnapshot value = HostValueSnapshot::Read(argument);
+    DeserializeNullableElement(scope, parameter, FindElement(response, parameter.name), value);
+    if (argument != nullptr) value.Write(*argument);
+}
+
 // Servers disagree about what the returned element is called. So when the declared name is missing or does
 // not convert, "return" is tried, and then the name of the type.
 HostValueSnapshot DeserializeReturnValue(CallScope& scope, const ValueDeclaration& declaration,
@@ -48,25 +63,16 @@ HostValueSnapshot DeserializeReturnValue(CallScope& scope, const ValueDeclaratio
 void ParamMarshaler::SerializeArguments(SOAPParameter& method, HostCallInfo& call,
                                         std::u16string_view parameterText) {
     std::int32_t index = 0;
-    for (const ParameterDeclaration& parameter : ParseRequestParameters(parameterText)) {
-        HostValue* argument = FindArgument(call, index++);
-        if (!parameter.isInput) continue;
-        SerializeElement(scope_, parameter, HostValueSnapshot::Read(argument), method,
-                         method.GetName().GetNamespace(), /*qualified=*/true);
-    }
+    for (const ParameterDeclaration& parameter : ParseRequestParameters(parameterText))
+        SerializeMethodParameter(scope_, parameter, FindArgument(call, index++), method);
 }
 
 void ParamMarshaler::DeserializeResponse(const SOAPParameter& response, HostCallInfo& call,
                                          std::u16string_view parameterText) {
     const ResponseDeclaration declared = ParseResponseParameters(parameterText);
     std::int32_t index = 0;
-    for (const ParameterDeclaration& parameter : declared.parameters) {
-        HostValue* argument = FindArgument(call, index++);
-        if (!parameter.isOutput) continue;
-        HostValueSnapshot value = HostValueSnapshot::Read(argument);
-        DeserializeNullableElement(scope_, parameter, FindElement(response, parameter.name), value);
-        if (argument != nullptr) value.Write(*argument);
-    }
+    for (const ParameterDeclaration& parameter : declared.parameters)
+        DeserializeMethodParameter(scope_, parameter, response, FindArgument(call, index++));
     if (declared.returnValue) {
         const HostValueSnapshot blank = HostValueSnapshot::ReadType(*call.result);
         DeserializeReturnValue(scope_, *declared.returnValue, response, blank).Write(*call.result);

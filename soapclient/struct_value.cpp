@@ -54,11 +54,14 @@ void StructValue::Serialize(const HostValueSnapshot& snapshot, soaplib::SOAPPara
     if (snapshot.isNull) return element.SetNull(true);
     const NestingLevel level(scope_.structDepth);
     element.SetIsStructElementQualified(qualified_);
-    for (const ValueDeclaration& member : members_) {
-        const auto field =
-            HostValueSnapshot::ReadField(scope_.session, SnapshotValue<HostObject>(snapshot), member.name);
-        SerializeElement(scope_, member, field, element, typeName_.GetNamespace(), qualified_);
-    }
+    for (const ValueDeclaration& member : members_)
+        SerializeStructMember(member, element, SnapshotValue<HostObject>(snapshot));
+}
+
+void StructValue::SerializeStructMember(const ValueDeclaration& member, soaplib::SOAPParameter& element,
+                                        HostObject object) const {
+    const HostValueSnapshot field = HostValueSnapshot::ReadField(scope_.session, object, member.name);
+    SerializeElement(scope_, member, field, element, typeName_.GetNamespace(), qualified_);
 }
 
 void StructValue::Deserialize(const soaplib::SOAPParameter& element, HostValueSnapshot& snapshot) const {

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "soapclient/marshal/marshal_context.h"
 #include "soapclient/value_declaration.h"
 
 namespace vq::soap {
@@ -32,6 +33,8 @@ public:
     void Deserialize(const soaplib::SOAPParameter& element, HostValueSnapshot& snapshot) const;
 
 private:
+    void SerializeStructMember(const ValueDeclaration& member, soaplib::SOAPParameter& element,
+                               HostObject object) const;
     void DeserializeStructMember(const ValueDeclaration& member, const soaplib::SOAPParameter& element,
                                  HostObject object) const;
 

@@ -13,9 +13,15 @@
 #include <string_view>
 #include <vector>
 
-#include "soapclient/marshal/marshal_context.h"
-
 namespace vq::soap {
+
+// How a value is put into XML.
+enum class ArrayStyle {
+    Scalar = 0,     // one element that holds the value
+    SoapArray = 1,  // a SOAP-encoded array in the element
+    Siblings = 2,   // one element for each item, side by side and all named like the value
+    Items = 3,      // one child of the element for each item
+};
 
 struct ValueDeclaration {
     std::u16string_view xmlType;

@@ -15,13 +15,9 @@ struct DescriptionReturner {
 };
 using ArrayInfoGuard = std::unique_ptr<HostArrayDescription, DescriptionReturner>;
 
-// Null when the value holds no array.
-HostArray UnboundedArrayOf(HostSession& session, const HostValueSnapshot& value, const char* boundedError) {
-    const HostArray array = value.isNull ? nullptr : SnapshotValue<HostArray>(value);
-    if (array == nullptr) return nullptr;
+void RefuseBounded(HostSession& session, HostArray array, const char* boundedError) {
     const ArrayInfoGuard description(CheckMade(session.DescribeArray(array)), {&session});
     if (description->kind == HostArrayKind::Bounded) throw soaplib::SOAPException(boundedError);
-    return array;
 }
 
 HostArray MakeArrayFor(const ReadContext& context) {
@@ -36,13 +32,15 @@ HostArray MakeArrayFor(const ReadContext& context) {
 
 ArraySource::ArraySource(const WriteContext& context, const char* boundedError)
     : session_(context.scope.session), array_(context.value) {
-    if (const HostArray array = UnboundedArrayOf(session_, array_, boundedError))
-        length_ = session_.ArrayLength(array);
+    const auto array = SnapshotValue<HostArray>(array_);
+    if (array == nullptr) return;
+    RefuseBounded(session_, array, boundedError);
+    length_ = session_.ArrayLength(array);
 }
 
 ArrayBuilder::ArrayBuilder(const ReadContext& context)
     : session_(context.scope.session), array_(context.value) {
-    UnboundedArrayOf(session_, array_, kBoundedArrayError);
+    if (const auto held = SnapshotValue<HostArray>(array_)) RefuseBounded(session_, held, kBoundedArrayError);
     array_.value = MakeArrayFor(context);
     array_.isNull = false;
 }

@@ -21,6 +21,9 @@ public:
         return !TakeWhile([expected](char c) { return c == expected; }, 1).empty();
     }
 
+    // Moves past a sign if one comes next, and says whether it was a minus.
+    bool TakeSign() { return !Take('+') && Take('-'); }
+
     std::string_view TakeDigits(std::size_t limit = std::string_view::npos) {
         return TakeWhile(platform::IsAsciiDigit, limit);
     }

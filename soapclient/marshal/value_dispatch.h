@@ -1,17 +1,23 @@
-// Sends each value to the handler for its style: that of the structures when it is an object, and otherwise
-// that of the simple types, together with the row of its type.
+// One dispatcher for each direction and style. It sends an object to the handler of the structures, and any
+// other value to that of the simple types, together with the row of its type.
 //
-// Both functions throw SOAPException when the script's value does not go with the XML type or with the style,
-// and pass on whatever the handler throws.
+// All throw SOAPException when the script's value does not go with the XML type or with the style, and pass
+// on whatever the handler throws.
 #pragma once
 
 #include "soapclient/marshal/marshal_context.h"
 
 namespace vq::soap {
 
-void SerializeValue(ArrayStyle style, const WriteContext& context);
+void SerializeScalarValue(const WriteContext& context);
+void SerializeSoapArrayValue(const WriteContext& context);
+void SerializeSiblingsValue(const WriteContext& context);
+void SerializeItemsValue(const WriteContext& context);
 
-// Under an array style, an untyped value becomes an array of whatever the XML type calls for.
-void DeserializeValue(ArrayStyle style, const ReadContext& context);
+void DeserializeScalarValue(const ReadContext& context);
+// These three make an untyped value an array of whatever the XML type calls for.
+void DeserializeSoapArrayValue(const ReadContext& context);
+void DeserializeSiblingsValue(const ReadContext& context);
+void DeserializeItemsValue(const ReadContext& context);
 
 }  // namespace vq::soap

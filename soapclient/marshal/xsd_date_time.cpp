@@ -5,6 +5,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 
@@ -40,8 +41,15 @@ bool IsWithin(int value, int lowest, int highest) {
     return value >= lowest && value <= highest;
 }
 
+// A time alone needs some day on which to move between zones.
+void PlaceOnFixedDate(CalendarTime& time) {
+    time.year = 2001;
+    time.month = 1;
+    time.day = 2;
+}
+
 // The same moment on a clock that is `offset` ahead.
-std::optional<DateTimeParts> Shift(const DateTimeParts& parts, chrono::seconds offset) {
+std::optional<CalendarTime> Shift(const CalendarTime& parts, chrono::seconds offset) {
     if (!IsWithin(parts.year, kFirstYear, kLastYear) || !IsWithin(parts.month, 1, 12) ||
         !IsWithin(parts.day, 1, 31) || !IsWithin(parts.hour, 0, 23) || !IsWithin(parts.minute, 0, 59) ||
         !(parts.seconds >= 0 && parts.seconds < 60))
@@ -55,15 +63,15 @@ std::optional<DateTimeParts> Shift(const DateTimeParts& parts, chrono::seconds o
     const chrono::year_month_day date(midnight);
     const chrono::hh_mm_ss time(moment - midnight);
     if (date.year() < chrono::year(kFirstYear)) return std::nullopt;
-    return DateTimeParts{static_cast<std::int16_t>(static_cast<int>(date.year())),
-                         static_cast<std::int16_t>(static_cast<unsigned>(date.month())),
-                         static_cast<std::int16_t>(static_cast<unsigned>(date.day())),
-                         static_cast<std::int16_t>(time.hours().count()),
-                         static_cast<std::int16_t>(time.minutes().count()),
-                         ToSeconds(time.seconds() + time.subseconds())};
+    return CalendarTime{static_cast<std::int16_t>(static_cast<int>(date.year())),
+                        static_cast<std::int16_t>(static_cast<unsigned>(date.month())),
+                        static_cast<std::int16_t>(static_cast<unsigned>(date.day())),
+                        static_cast<std::int16_t>(time.hours().count()),
+                        static_cast<std::int16_t>(time.minutes().count()),
+                        ToSeconds(time.seconds() + time.subseconds())};
 }
 
-std::string FormatTimeOfDay(const DateTimeParts& time) {
+std::string FormatTimeOfDay(const CalendarTime& time) {
     const auto milliseconds = static_cast<int>(ToMilliseconds(time.seconds).count());
     std::array<char, 48> text{};
     const int length = std::snprintf(text.data(), text.size(), "%02d:%02d:%02d.%03d", time.hour, time.minute,
@@ -85,7 +93,7 @@ public:
         if (!Take(separator)) Fail();
     }
 
-    void ReadDate(DateTimeParts& parts) {
+    void ReadDate(CalendarTime& parts) {
         parts.year = ReadNumber(4);
         Expect('-');
         parts.month = ReadNumber(2);
@@ -93,7 +101,7 @@ public:
         parts.day = ReadNumber(2);
     }
 
-    void ReadTime(DateTimeParts& parts) {
+    void ReadTime(CalendarTime& parts) {
         parts.hour = ReadNumber(2);
         Expect(':');
         parts.minute = ReadNumber(2);
@@ -146,15 +154,15 @@ private:
 
 }  // namespace
 
-std::string FormatXsdDate(const DateTimeParts& date) {
+std::string FormatXsdDate(const CalendarTime& date) {
     std::array<char, 24> text{};
     const int length =
         std::snprintf(text.data(), text.size(), "%04d-%02d-%02d", date.year, date.month, date.day);
     return {text.data(), static_cast<std::size_t>(length)};
 }
 
-DateTimeParts ParseXsdDate(std::string_view text) {
-    DateTimeParts parts;
+CalendarTime ParseXsdDate(std::string_view text) {
+    CalendarTime parts;
     DateTimeReader reader("date", text);
     reader.ReadDate(parts);
     if (reader.Take('T')) reader.ReadTime(parts);
@@ -162,17 +170,20 @@ DateTimeParts ParseXsdDate(std::string_view text) {
     return parts;
 }
 
-std::string FormatXsdDateTime(TimeForm form, const DateTimeParts& local) {
-    const std::optional<DateTimeParts> utc = Shift(local, -platform::CurrentUtcOffset());
-    const DateTimeParts parts = utc.value_or(local);
+std::string FormatXsdDateTime(TimeForm form, CalendarTime local) {
+    if (form == TimeForm::TimeOnly) PlaceOnFixedDate(local);
+    const std::optional<CalendarTime> utc = Shift(local, -platform::CurrentUtcOffset());
+    const CalendarTime parts = utc.value_or(local);
     const std::string time = FormatTimeOfDay(parts) + (utc ? "Z" : "");
     return form == TimeForm::TimeOnly ? time : FormatXsdDate(parts) + "T" + time;
 }
 
-DateTimeParts ParseXsdDateTime(TimeForm form, std::string_view text) {
-    DateTimeParts parts;
+CalendarTime ParseXsdDateTime(TimeForm form, std::string_view text) {
+    CalendarTime parts;
     DateTimeReader reader(form == TimeForm::TimeOnly ? "time" : "dateTime", text);
-    if (form == TimeForm::DateAndTime) {
+    if (form == TimeForm::TimeOnly) {
+        PlaceOnFixedDate(parts);
+    } else {
         reader.ReadDate(parts);
         reader.Expect('T');
     }

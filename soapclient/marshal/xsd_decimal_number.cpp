@@ -36,13 +36,13 @@ XsdDecimalNumber ParseDecimalText(std::string_view text) {
     XsdDecimalNumber number;
     TextCursor cursor(text);
     cursor.SkipWhiteSpace();
-    number.negative = cursor.Take('-');
-    const bool hasSign = number.negative || cursor.Take('+');
+    const bool startsWithPoint = cursor.Rest().starts_with('.');
+    number.negative = cursor.TakeSign();
     number.integerDigits = cursor.TakeDigits();
     const bool hasPoint = cursor.Take('.');
     if (hasPoint) number.fractionDigits = cursor.TakeDigits();
 
-    const bool startsWell = !number.integerDigits.empty() || (hasPoint && !hasSign);
+    const bool startsWell = !number.integerDigits.empty() || startsWithPoint;
     const bool endsWell = !(hasPoint && number.fractionDigits.empty()) && cursor.Finish();
     if (!startsWell || !endsWell) throw soaplib::SOAPException("Invalid number format: " + std::string(text));
 

@@ -33,8 +33,7 @@ bool IsBelowOne(std::string_view number, bool isHex) {
 Outcome ReadDouble(std::string_view text, double& value) {
     TextCursor cursor(text);
     cursor.SkipWhiteSpace();
-    const bool negative = cursor.Take('-');
-    if (!negative) cursor.Take('+');
+    const bool negative = cursor.TakeSign();
     std::string_view number = cursor.Rest();
     const bool isHex = number.starts_with("0x") || number.starts_with("0X");
     if (isHex) number.remove_prefix(2);

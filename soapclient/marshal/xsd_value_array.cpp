@@ -34,8 +34,7 @@ std::optional<std::uint32_t> ParseArrayTag(const soaplib::SOAPQName& tag, std::s
         TextCursor cursor(text.substr(bracket + 1));
         if (cursor.Take(']')) return std::nullopt;
         cursor.SkipWhiteSpace();
-        const bool negative = cursor.Take('-');
-        if (!negative) cursor.Take('+');
+        const bool negative = cursor.TakeSign();
         const std::string_view digits = cursor.TakeDigits();
         if (!digits.empty() && cursor.Rest() == "]")
             return static_cast<std::uint32_t>(ToSaturatedInt32(digits, negative));

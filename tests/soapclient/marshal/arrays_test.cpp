@@ -50,6 +50,9 @@ TEST_F(Arrays, BoundedOnesAreRefusedBothWays) {
     for (const std::string attributes : kStyles) {
         EXPECT_EQ(Send("long[2]", "xsd:int " + attributes + " p", bounded), refusal);
         EXPECT_EQ(Receive("long[2]", "xsd:int " + attributes + " p", "<p/>", bounded), refusal);
+        EXPECT_EQ(
+            Receive("any[2]", "xsd:int " + attributes + " p", "<p>1</p>", Array::Bounded("any", {1, 2})),
+            refusal);
     }
 }
 
