@@ -112,6 +112,8 @@ public:
     // Makes this context's transaction the bridge's active one, unless it already is.
     HRESULT ActivateTransaction();
 
+    bool IsOnConnectionOf(const Connection& other) const { return link_ == other.link_; }
+
     // The first context has disconnected, so nothing is left to this one but to do the same.
     bool IsOrphaned() const { return link_->closed; }
 

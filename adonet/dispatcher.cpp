@@ -12,14 +12,15 @@ namespace {
 
 // --- The life of a context ---
 
-// The runtime starts a further transaction from a copy of the first one's request, so until then that
-// request holds a context which is not its own.
-bool OwnsContext(const DbRequest& request) {
-    return request.connection && &Connection::Of(request)->Request() == &request;
+// Null too for a context that is only borrowed: the runtime may start a further transaction from a copy of
+// the first one's request. Such a context reads and answers that other request, so it must not run.
+Connection* OwnContext(const DbRequest& request) {
+    Connection* const connection = Connection::Of(request);
+    return connection && &connection->Request() == &request ? connection : nullptr;
 }
 
 void Disconnect(DbRequest& request) {
-    if (OwnsContext(request)) delete Connection::Of(request);
+    delete OwnContext(request);
     request.connection = nullptr;
 }
 
@@ -30,19 +31,20 @@ void Connect(DbRequest& request, HRESULT (Connection::*connect)()) {
 }
 
 void OpenSharedTransaction(DbRequest& request) {
-    if (OwnsContext(request)) {
-        Fail(request, u"The transaction is already connected.");
-        return;
-    }
-
     const auto* const firstRequest = request.ArgumentAs<const DbRequest>();
     const Connection* const first = firstRequest ? Connection::Of(*firstRequest) : nullptr;
-    Disconnect(request);
+    Connection* const own = OwnContext(request);
+    request.connection = own;  // a refusal leaves the request connected only if it really was
     if (!first || first->IsOrphaned()) {
         Fail(request, Message::NoConnection);
         return;
     }
+    if (own && own->IsOnConnectionOf(*first)) {
+        Fail(request, u"The transaction is already on that connection.");
+        return;
+    }
 
+    Disconnect(request);
     auto connection = std::make_unique<Connection>(request, *first);
     connection->OpenSharedTransaction(*first);
     // Even when the bridge has refused, the runtime disconnects it.
@@ -55,6 +57,11 @@ constexpr bool NeedsConnection(FunctionCode code) {
     return code != FunctionCode::Connect && code != FunctionCode::ConnectChecked &&
            code != FunctionCode::ConnectExternal && code != FunctionCode::ConnectPreview &&
            code != FunctionCode::Capability219;
+}
+
+constexpr bool MayRunWhenOrphaned(FunctionCode code) {
+    return code == FunctionCode::Disconnect || code == FunctionCode::OpenSharedTransaction ||
+           !NeedsConnection(code);
 }
 
 constexpr bool MayRunWhileRowsPending(FunctionCode code) {
@@ -94,10 +101,8 @@ bool PassesNotificationGuard(DbRequest& request) {
 }
 
 bool ReachesBridge(DbRequest& request, Connection& connection) {
-    if (request.functionCode == FunctionCode::OpenSharedTransaction) return true;  // switches by itself
     if (!connection.IsOrphaned()) return Succeeded(connection.ActivateTransaction());
-    if (request.functionCode == FunctionCode::Disconnect || !NeedsConnection(request.functionCode))
-        return true;
+    if (MayRunWhenOrphaned(request.functionCode)) return true;
 
     Abandon(request, u"The connection that this transaction shares has been disconnected.");
     return false;
@@ -123,7 +128,11 @@ void RunHandler(DbRequest& request) {
     case FunctionCode::OpenSharedTransaction: return OpenSharedTransaction(request);
     case FunctionCode::Disconnect: return Disconnect(request);
     default:
-        if (Connection* connection = Connection::Of(request)) HandlerFor(request.functionCode)(*connection);
+        if (Connection* const connection = OwnContext(request)) {
+            HandlerFor(request.functionCode)(*connection);
+        } else if (NeedsConnection(request.functionCode)) {
+            Fail(request, Message::NoConnection);
+        }
     }
 }
 
@@ -141,13 +150,14 @@ ReturnCode Perform(DbRequest& request) {
     ClearOutcome(request);
     if (!PassesPendingState(request)) return ReturnCode::Success;
 
-    if (Connection* const connection = Connection::Of(request)) {
-        if (!PassesNotificationGuard(request) || !ReachesBridge(request, *connection))
-            return ReturnCode::Success;
-        if (!request.managedHost) connection->NoteCommandText();
-    } else if (NeedsConnection(code)) {
+    if (!request.connection && NeedsConnection(code)) {
         Fail(request, Message::NoConnection);
         return ReturnCode::Error;
+    }
+    if (request.connection && !PassesNotificationGuard(request)) return ReturnCode::Success;
+    if (Connection* const connection = OwnContext(request)) {
+        if (!ReachesBridge(request, *connection)) return ReturnCode::Success;
+        if (!request.managedHost) connection->NoteCommandText();
     }
 
     RunHandler(request);

@@ -36,11 +36,12 @@ HRESULT Connection::OpenSharedTransaction(const Connection& first) {
     catalogManager_ = std::make_unique<CatalogManager>(*this, first.Catalog());
     resultSet_ = std::make_unique<ResultSet>(*this);
     sqlCommand_ = std::make_unique<SqlCommand>(*this, *resultSet_);
-    return SwitchTransaction(true);
+    request_.connected = 1;
+    return SwitchTransaction(/*isNew=*/true);
 }
 
 HRESULT Connection::ActivateTransaction() {
-    return link_->currentTransaction == transactionId_ ? kOk : SwitchTransaction(false);
+    return link_->currentTransaction == transactionId_ ? kOk : SwitchTransaction(/*isNew=*/false);
 }
 
 HRESULT Connection::SwitchTransaction(bool isNew) {

@@ -105,7 +105,37 @@ TEST(SharedTransactions, FailSafelyOnceTheFirstHasDisconnected) {
     EXPECT_EQ(first.bridge.References(), 0U);
 }
 
-TEST(SharedTransactions, NeedAConnectedFirstAndAnUnconnectedSecond) {
+TEST(SharedTransactions, TakeThePlaceOfARequestsOwnConnection) {
+    ScriptedDb first(kSqlServer);
+    DbTransaction second;
+    second.Connect("Namespace='System.Data.SqlClient',DataSource='other'");
+    first.bridge.TakeLog();
+
+    second.Request().argument = &first.Request();
+    EXPECT_EQ(second.Send(Code::OpenSharedTransaction), ReturnCode::Success);
+    EXPECT_EQ(first.bridge.TakeLog(), (Log{"Disconnect()", "SetActiveTransaction(1, 1)"}));
+    EXPECT_EQ(+second.Request().connected, 1);
+    EXPECT_EQ(second.Ask(Code::IsSqlServer), 1);
+}
+
+TEST(SharedTransactions, NeverGoBackToTheLastStatementOfTheFirst) {
+    ScriptedDb first(kSqlServer, "FailoverPartner='b'");
+    {
+        std::u16string text = u"delete from a_table";
+        first.Request().sqlText = text.data();
+        first.Send(Code::ExecuteNotified);
+    }
+    first.bridge.TakeLog();
+
+    DbTransaction second;
+    second.Request().connection = first.Request().connection;
+    second.Execute("delete from b");
+    EXPECT_EQ(Outcome(second), "999 Velloq ADO Internal Error. Extension block is not allocated.");
+    EXPECT_EQ(second.ShareConnectionOf(first), ReturnCode::Success);
+    EXPECT_EQ(first.bridge.TakeLog(), Log{"SetActiveTransaction(1, 1)"});
+}
+
+TEST(SharedTransactions, NeedAFirstThatIsOnAnotherConnection) {
     ScriptedDb first(kSqlServer);
     DbTransaction second;
     DbTransaction unconnected;
@@ -116,7 +146,7 @@ TEST(SharedTransactions, NeedAConnectedFirstAndAnUnconnectedSecond) {
     EXPECT_FALSE(second.Request().connection);
 
     first.ShareConnectionOf(first);
-    EXPECT_EQ(Outcome(first), "999 The transaction is already connected.");
+    EXPECT_EQ(Outcome(first), "999 The transaction is already on that connection.");
     EXPECT_EQ(first.Execute("delete from t"), ReturnCode::Success);
 }
 
