@@ -67,14 +67,14 @@ void Connection::DeliverWarning(const char16_t* warning) {
     }
     if (!request_.notificationCallback) return;
 
-    // The main request has no context yet when the warning comes from its own connect.
+    // The main request has no context yet when the warning comes from its own connect, and that of a managed
+    // host may lose it during the callback.
     DbRequest& mainRequest = request_.MainRequest();
-    Connection* const main = Of(mainRequest);
     NotificationRecord record{NotificationKind::Warning,
                               notifyCommandText_ ? notifyCommandText_->c_str() : nullptr, warning};
-    if (main) main->insideCallback_ = true;
+    if (Connection* const main = Of(mainRequest)) main->insideCallback_ = true;
     request_.notificationCallback(&mainRequest, &record, 0);
-    if (main) main->insideCallback_ = false;
+    if (Connection* const main = Of(mainRequest)) main->insideCallback_ = false;
 }
 
 void Connection::NoteCommandText() {
