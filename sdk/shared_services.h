@@ -42,7 +42,7 @@ using SortKeyGetter = const char16_t*(VQ_CALL*)(const void* item);
 // One "name=value" item of a DBParm text.
 struct DBParmNode {
     char16_t* name;
-    char16_t* text;        // without its quotes; never null, and may be changed in place
+    char16_t* text;        // without its quotes; null when the name stands alone
     std::int32_t integer;  // the number that the text starts with, else 0
 };
 

@@ -55,7 +55,8 @@ HostList* Parse(DbRequest* request) {
     PoolList<DBParmNode> nodes(pool, FreeNodeTexts);
     for (std::u16string_view rest = platform::ViewOf(request->dbParm); !rest.empty(); Skip(rest, u',')) {
         const std::u16string_view name = Trimmed(TakeUntil(rest, u"=,"));
-        const std::optional<std::u16string> value = Skip(rest, u'=') ? TakeValue(rest) : u"";
+        const bool hasValue = Skip(rest, u'=');
+        const std::optional<std::u16string> value = hasValue ? TakeValue(rest) : u"";
         if (!value) {
             standin::FailRequest(request,
                                  u"The DBParm value of " + std::u16string(name) + u" is badly quoted.");
@@ -64,7 +65,7 @@ HostList* Parse(DbRequest* request) {
         if (name.empty()) continue;
         DBParmNode& node = nodes.Append();
         node.name = pool.Copy(name).release();
-        node.text = pool.Copy(*value).release();
+        if (hasValue) node.text = pool.Copy(*value).release();
         node.integer = LeadingNumber(*value);
     }
     return nodes.Empty() ? nullptr : nodes.Release();
@@ -82,7 +83,7 @@ VQ_EXPORT HostList* VQ_CALL HostParseDBParms(DbRequest* request, HostList** out)
 }
 
 VQ_EXPORT std::int32_t VQ_CALL HostDBParmBool(const DBParmNode* node) {
-    const std::u16string word = platform::AsciiLowered(Trimmed(node->text));
+    const std::u16string word = platform::AsciiLowered(Trimmed(platform::ViewOf(node->text)));
     return node->integer != 0 || word == u"yes" || word == u"true" || word == u"on";
 }
 

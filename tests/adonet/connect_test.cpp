@@ -41,7 +41,7 @@ TEST(ConnectionText, UsesEachProvidersKeys) {
          "multipleActiveResultSets=no"},
         {kSqlClient + "DataSource='srv',DataLink='c:\\a.udl'", "File Name=c:\\a.udl"},
         {kOdbc + "DataSource='dsn',Database='db',Provider='p',TimeOut=0", "DSN=dsn;UID=ann;PWD=secret;"},
-        {kOdbc + "DataSource='dsn',TrustedConnection='yes'", "DSN=dsn;Trusted_Connection=yes;"},
+        {kOdbc + "DataSource='dsn',TrustedConnection='yes',DataSource", "DSN=dsn;Trusted_Connection=yes;"},
         {kOleDb + "DataSource='s',Database='db',Provider='oraoledb.oracle'",
          "Data Source=s;Provider=oraoledb.oracle;Initial Catalog=db;User "
          "ID=ann;Password=secret;OLEDB.NET=True;"},

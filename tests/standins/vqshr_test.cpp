@@ -22,7 +22,8 @@ protected:
         HostList* list = nullptr;
         std::vector<std::string> items;
         for (const DBParmNode& node : ListRange<DBParmNode>(HostParseDBParms(&request_, &list)))
-            items.push_back(platform::Utf16ToUtf8(node.name) + '|' + platform::Utf16ToUtf8(node.text) + '|' +
+            items.push_back(platform::Utf16ToUtf8(node.name) + '|' +
+                            platform::Utf16ToUtf8(node.text ? node.text : u"null") + '|' +
                             std::to_string(node.integer) + '|' + std::to_string(HostDBParmBool(&node)));
         HostFreeDBParms(&request_, list);
         return items;
@@ -95,8 +96,8 @@ TEST_F(SharedServices, SortedTableFindsEqualKeysInOrderOfInsertion) {
 }
 
 TEST_F(SharedServices, ParsesDBParmTexts) {
-    EXPECT_THAT(Parsed(u" A = 12 ,B='x,''y'' ',,C=\"Yes\",D"),
-                ElementsAre("A|12|12|1", "B|x,'y' |0|0", "C|Yes|0|1", "D||0|0"));
+    EXPECT_THAT(Parsed(u" A = 12 ,B='x,''y'' ',,C=\"Yes\",D=,E"),
+                ElementsAre("A|12|12|1", "B|x,'y' |0|0", "C|Yes|0|1", "D||0|0", "E|null|0|0"));
     EXPECT_EQ(request_.returnCode, ReturnCode::Success);
 
     EXPECT_THAT(Parsed(u"A=1,B='open"), ElementsAre());
