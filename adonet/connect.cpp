@@ -75,8 +75,26 @@ SafeArray SharedConnectValues(const Settings& settings, Unknown* externalConnect
     return array;
 }
 
-std::span<char16_t> NewPoolBuffer(const DbRequest& request, std::size_t capacity) {
-    return {PoolOf(request).New<char16_t>(capacity * sizeof(char16_t)).release(), capacity};
+// The texts that a preview answers. They start empty, and belong to the runtime.
+struct PreviewBuffers {
+    std::span<char16_t> connectionText;
+    std::span<char16_t> dbParm;
+    std::span<char16_t> providerNamespace;
+};
+
+// The request gets all three or none.
+PreviewBuffers AttachPreviewBuffers(DbRequest& request) {
+    const Pool pool = PoolOf(request);
+    PoolText connectionText = pool.NewText(kConnectionTextCapacity);
+    PoolText dbParm = pool.NewText(kDbParmPreviewCapacity);
+    PoolText providerNamespace = pool.NewText(kSettingCapacity);
+
+    request.argument = connectionText.get();
+    request.textArgument1 = dbParm.get();
+    request.textArgument2 = providerNamespace.get();
+    return {{connectionText.release(), kConnectionTextCapacity},
+            {dbParm.release(), kDbParmPreviewCapacity},
+            {providerNamespace.release(), kSettingCapacity}};
 }
 
 std::u16string TextAt(const SafeArray& values, std::size_t index) {
@@ -151,24 +169,19 @@ HRESULT Connection::ConnectExternal() {
 }
 
 void Connection::ConnectPreview() {
-    const std::span<char16_t> connectionText = NewPoolBuffer(request_, kConnectionTextCapacity);
-    request_.argument = connectionText.data();
-    const std::span<char16_t> dbParmText = NewPoolBuffer(request_, kDbParmPreviewCapacity);
-    request_.textArgument1 = dbParmText.data();
-    const std::span<char16_t> namespaceText = NewPoolBuffer(request_, kSettingCapacity);
-    request_.textArgument2 = namespaceText.data();
-
-    DbParmReader reader(request_, settings_, dbParmText);
+    const PreviewBuffers preview = AttachPreviewBuffers(request_);
+    DbParmReader reader(request_, settings_, preview.dbParm);
     if (Failed(reader.ParseConnectDBParms())) return;
-    if (!settings_.DbConfigSection.empty() && Succeeded(CreateBridge(request_, false, link_->bridge))) {
+    if (!settings_.DbConfigSection.empty() &&
+        Succeeded(CreateBridge(request_, /*forExternal=*/false, link_->bridge))) {
         // A section that cannot be read is reported, and the rest is still shown.
         ReadConfigSection(reader);
         link_->bridge.reset();
     }
 
     const std::optional<std::u16string> text = BuildConnectionString(request_, settings_, Passwords::Masked);
-    platform::CopyTruncated(connectionText, text.value_or(u""));
-    platform::CopyTruncated(namespaceText, settings_.Namespace);
+    platform::CopyTruncated(preview.connectionText, text.value_or(u""));
+    platform::CopyTruncated(preview.providerNamespace, settings_.Namespace);
 }
 
 HRESULT Connection::ReadConfigSection(DbParmReader& reader) {

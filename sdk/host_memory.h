@@ -70,9 +70,14 @@ struct Pool {
         return Own(static_cast<T*>(std::memset(block, 0, size)));
     }
 
+    // An empty text with room for `capacity` characters, its terminator among them.
+    PoolText NewText(std::size_t capacity) const {
+        return PoolText(New<char16_t>(capacity * sizeof(char16_t)).release(), {handle});
+    }
+
     // A terminated copy.
     PoolText Copy(std::u16string_view text) const {
-        PoolText copy(New<char16_t>((text.size() + 1) * sizeof(char16_t)).release(), {handle});
+        PoolText copy = NewText(text.size() + 1);
         text.copy(copy.get(), text.size());
         return copy;
     }

@@ -1,7 +1,10 @@
 // The module's entry points, and the guards that stand before every handler.
 
+#include <algorithm>
+
 #include "platform/library.h"
 #include "tests/support/db_fixtures.h"
+#include "tests/support/desktop.h"
 
 namespace vq::test {
 namespace {
@@ -128,6 +131,42 @@ TEST(Dispatcher, ReportsEveryFailedAllocationAndLeaksNothing) {
         second.Send(Code::GetTypeList);
         HostListDestroyAll(second.Request().ResultAs<HostList>());
         return succeeded(second);
+    });
+}
+
+TEST(Dispatcher, AnswersAllThreeTextsOfAPreviewOrNone) {
+    ExpectFailureForEachAllocation([] {
+        DbTransaction db;
+        db.Connect("Namespace='System.Data.Odbc',DataSource='dsn',SPCache=1", {}, Code::ConnectPreview);
+        const DbRequest& request = db.Request();
+        const bool answered = request.argument != nullptr;
+        for (void* text :
+             std::initializer_list<void*>{request.argument, request.textArgument1, request.textArgument2}) {
+            EXPECT_EQ(text != nullptr, answered);
+            db.GetPool().Free(text);
+        }
+        return request.returnCode == ReturnCode::Success;
+    });
+}
+
+// A shortage either fails the connect or, like any other trouble with the catalog, is shown in a warning.
+TEST(Dispatcher, CommitsNoPartOfTheCatalogAfterAFailedAllocation) {
+    const platform::Library staysLoaded("vqado.dll");
+    ExpectFailureForEachAllocation([] {
+        ScriptedBridge bridge;
+        bridge.Answer(Slot::Connect, {ServerKind::Oracle, 1, u"ann"});
+        DbTransaction db;
+        const std::string warning = WarningBoxesDuring([&db] {
+            db.Connect("Namespace='Oracle.DataAccess.Client',DataSource='o'", {}, Code::ConnectChecked);
+        });
+
+        const bool connected = db.Request().connection != nullptr;
+        const bool created = connected && !db.Request().catalogUnavailable;
+        EXPECT_EQ(Outcome(db).starts_with("999 "), !connected);
+        EXPECT_EQ(!warning.empty(), connected && !created);
+        EXPECT_FALSE(db.Request().statementList);
+        EXPECT_EQ(std::ranges::count(bridge.TakeLog(), "Transaction(1)"), created ? 1 : 0);
+        return created;
     });
 }
 
