@@ -21,12 +21,10 @@ constexpr KstComponentVersionInfo kVersion = {
 
 }  // namespace
 
-VQ_EXPORT void* VQ_CDECL new_VQ_Component() try {
+VQ_EXPORT void* VQ_CDECL new_VQ_Component() {
     const platform::Library machine(kVirtualMachine);
     auto* create = machine.Find<NewVqComponent>("new_VQ_Component");
     return create ? create() : nullptr;
-} catch (const std::bad_alloc&) {
-    return nullptr;
 }
 
 VQ_EXPORT void* VQ_CDECL new_KstComponent(const KstComponentInfo* info) try {

@@ -47,7 +47,7 @@ void VQ_CALL ForwardTextToServerLog(const char* line) {
     constexpr std::int32_t kLongestLine = 1025;
     auto* log = static_cast<ServerLogService*>(HostGetServiceProvider(HostServiceKind::ServerLog));
     if (!log) return;
-    char16_t wide[kLongestLine + 1];
+    char16_t wide[kLongestLine + 1] = {};
     HostMultiByteToWide(wide, line, kLongestLine);
     log->Log(wide);
 }

@@ -22,7 +22,7 @@ std::int32_t VQ_CALL ServerLogProvider::Log(const char16_t* text) {
 
     // On the stack, so that a component can still report that memory has run out.
     char16_t wide[kMostCharacters + 1];
-    char narrow[kMostBytes + 1];
+    char narrow[kMostBytes + 1] = {};
     platform::CopyTruncated(wide, platform::ViewOf(text));
     const std::int32_t length = HostWideToMultiByte(narrow, wide, kMostBytes);
     return log(kLogLevel, narrow) == kWritten ? length : 0;

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <new>
 #include <string>
 
 namespace vq::platform {
@@ -23,21 +24,25 @@ fs::path ProgramFolder() {
 
 }  // namespace
 
-ModuleHandle LoadModule(std::string_view name) {
+ModuleHandle LoadModule(std::string_view name) try {
     const fs::path file = NativeName(name);
     if (ModuleHandle loaded = dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD)) return loaded;
     if (ModuleHandle beside = dlopen((ProgramFolder() / file).c_str(), RTLD_NOW)) return beside;
     return file.has_parent_path() ? nullptr : dlopen(file.c_str(), RTLD_NOW);
+} catch (const std::bad_alloc&) {
+    return nullptr;
 }
 
 void UnloadModule(ModuleHandle module) {
     dlclose(module);
 }
 
-ModuleHandle FindLoadedModule(std::string_view name) {
+ModuleHandle FindLoadedModule(std::string_view name) try {
     ModuleHandle module = dlopen(NativeName(name).c_str(), RTLD_NOW | RTLD_NOLOAD);
     if (module) dlclose(module);
     return module;
+} catch (const std::bad_alloc&) {
+    return nullptr;
 }
 
 void* FindSymbol(ModuleHandle module, const char* name) {

@@ -3,24 +3,24 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <string>
-
-#include "platform/text.h"
-#include "platform/win32/wide.h"
+#include <array>
 
 namespace vq::platform {
 namespace {
 
-std::u16string NativeName(std::string_view name) {
-    std::u16string wide = Utf8ToUtf16(name);
-    std::ranges::replace(wide, u'/', u'\\');
+// Takes no memory, so that a log can still be found when there is none. A name too long comes out empty.
+std::array<wchar_t, MAX_PATH> NativeName(std::string_view name) {
+    std::array<wchar_t, MAX_PATH> wide{};
+    const int length = static_cast<int>(name.size());
+    if (MultiByteToWideChar(CP_UTF8, 0, name.data(), length, wide.data(), MAX_PATH - 1) == 0) return {};
+    std::ranges::replace(wide, L'/', L'\\');
     return wide;
 }
 
 }  // namespace
 
 ModuleHandle LoadModule(std::string_view name) {
-    return LoadLibraryW(AsWide(NativeName(name).c_str()));
+    return LoadLibraryW(NativeName(name).data());
 }
 
 void UnloadModule(ModuleHandle module) {
@@ -28,7 +28,7 @@ void UnloadModule(ModuleHandle module) {
 }
 
 ModuleHandle FindLoadedModule(std::string_view name) {
-    return GetModuleHandleW(AsWide(NativeName(name).c_str()));
+    return GetModuleHandleW(NativeName(name).data());
 }
 
 void* FindSymbol(ModuleHandle module, const char* name) {
