@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/abi.h"
+#include "sdk/orb_client.h"
 
 namespace vq {
 
@@ -13,7 +14,7 @@ struct KstRequestStream;
 struct KstRegistrar;
 
 // The code of CORBA::NO_MEMORY in `KstRequestStream::error`.
-inline constexpr std::int32_t kKstNoMemory = 20;
+inline constexpr std::int32_t kKstNoMemory = static_cast<std::int32_t>(KstStatus::NoMemory);
 
 template <typename T>
 using KstRead = void(VQ_CDECL*)(KstRequestStream* stream, T* value);

@@ -23,8 +23,11 @@ enum class VmWatchKind : std::uint32_t {
 // What `VmNextFrame` and `VmPreviousFrame` answer when they have moved the current frame.
 inline constexpr std::int32_t kVmFrameMoved = 1;
 
+// A class identifier holds the class's type in its upper half.
+inline constexpr int kVmClassTypeShift = 16;
+
 // The exports through which the machine reports to its debug module: an instance starts running; an instance
-// changes state or ends.
+// changes state or ends. An instance keeps one id from its first report to its end, and shares it with none.
 using DebugNotifyFunction = HRESULT VQ_CALL(const char16_t* package, const char16_t* component, VmObject* vm,
                                             std::uint32_t instanceId);
 using DebugNotifyEventFunction = HRESULT VQ_CALL(VmObject* vm, std::uint32_t instanceId,
@@ -73,7 +76,7 @@ VmVariable* VQ_CALL VmListObjectVariables(VmContext* context, VmInstance* object
                                           std::int32_t options);
 const char16_t* VQ_CALL VmGetVariableName(VmContext* context, std::uint32_t nameId);
 
-// Objects and arrays. A class identifier holds the class's type in its upper half; elements count from 1.
+// Objects and arrays. Elements count from 1.
 VmInstance* VQ_CALL VmGetParentObject(VmContext* context, VmInstance* object);
 std::uint32_t VQ_CALL VmGetObjectClass(VmContext* context, VmInstance* object);
 const VmArrayInfo* VQ_CALL VmGetArrayInfo(VmContext* context, const VmValueCell* cell);

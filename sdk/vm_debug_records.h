@@ -13,7 +13,7 @@ class VmObject;
 struct VmWatch;     // A watch inside the machine.
 struct VmInstance;  // An object of the running program.
 
-// The second argument of `DebugNotifyEvent`.
+// What `DebugNotifyEvent` reports.
 enum class VmInstanceEvent : std::uint32_t {
     StateChanged = 0,
     Ended = 1,

@@ -57,8 +57,10 @@ HRESULT DebugBroker::Notify(std::u16string_view package, std::u16string_view com
     // A debugger that holds the machine must keep it or let go before another may take it. Only one holder
     // would hear of the instance's end.
     InstanceId heldAs = 0;
-    const ComPtr<RemoteDebugger> holder = FindClaimingDebugger(vm, heldAs);
-    if (holder && Succeeded(holder->OnDebugNotify(package, component, vm, instance))) return kOk;
+    if (const ComPtr<RemoteDebugger> holder = FindClaimingDebugger(vm, heldAs)) {
+        const HRESULT answer = holder->OnDebugNotify(package, component, vm, instance);
+        if (Succeeded(holder->FindInstanceByVm(vm, heldAs))) return answer;
+    }
 
     HRESULT answer = kOk;
     for (const auto& debugger : debuggers_) {

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "component/debugger/debug_table.h"
 #include "component/debugger/identifiers.h"
 #include "component/debugger/reported_values.h"
-#include "component/debugger/variable_lookup.h"
 #include "platform/event.h"
 #include "sdk/vm_debug.h"
 
@@ -41,11 +41,22 @@ struct BreakpointEntry {
 };
 using BreakpointTable = DebugTable<BreakpointEntry>;
 
+// For a descriptor that is kept past its request: a context that has gone has taken what it lent with it.
+struct ReturnToLiveContext {
+    void operator()(VmVariable* descriptor) const {
+        if (vm->GetContext() == lender) VmFreeBuffer(lender, descriptor);
+    }
+
+    VmObject* vm;
+    VmContext* lender;
+};
+using KeptVariablePtr = std::unique_ptr<VmVariable, ReturnToLiveContext>;
+
 struct WatchpointEntry {
     WatchId watchId;
     InstanceId instanceId;
-    VmWatch* vmWatch;        // Null when the variable was not found.
-    VmVariablePtr variable;  // Kept, to set the watch again whenever the hooks are renewed.
+    VmWatch* vmWatch;          // Null when the variable was not found.
+    KeptVariablePtr variable;  // Kept, to set the watch again whenever the hooks are renewed.
     VmWatchKind kind;
 };
 using WatchpointTable = DebugTable<WatchpointEntry>;

@@ -100,7 +100,8 @@ HRESULT RemoteDebugger::AttachVm(const DebugInstance& instance) {
 }
 
 void RemoteDebugger::RemoveDebugInstance(DebugInstance& instance) {
-    ForgetWatchpoints(instance);
+    watchpoints_.RemoveIf(
+        [&](const WatchpointEntry& entry) { return entry.instanceId == instance.instanceId; });
     ReleaseStoppedInstance(instance);
     instances_.Remove(instance);
 }

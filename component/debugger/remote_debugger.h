@@ -92,7 +92,6 @@ private:
     HRESULT AttachVm(const DebugInstance& instance);
     void InstallBreakpoints(VmContext& context);
     void ReinstallWatchpoints(VmContext& context, InstanceId id);
-    void ForgetWatchpoints(const DebugInstance& instance);
 
     HRESULT Resume(InstanceId id, VmResumeMode mode);
     // Ends the instance's stop, if it has one, with the stop frame current again.

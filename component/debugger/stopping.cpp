@@ -44,8 +44,7 @@ VmResumeAnswer RemoteDebugger::OnBreak(InstanceId id, const VmLocation& location
 
     lock.unlock();
     while (!stop.resumeEvent.WaitFor(kConnectionCheckInterval)) CheckConnection();
-    // Whoever signalled did so under the lock. Once we have it, they are done with `stop` and with the
-    // machine.
+    // Whoever signalled did so under the lock. Once we have it, they are done with `stop` and the machine.
     lock.lock();
     return AnswerFor(context->resumeMode);
 }

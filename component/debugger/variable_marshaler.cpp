@@ -13,7 +13,6 @@ namespace vq::kst {
 namespace {
 
 constexpr std::uint32_t kMaxFormattedLength = 128;
-constexpr int kClassTypeShift = 16;
 
 // When a variable has the first of these attributes, the IDE sees only those of the second.
 constexpr std::uint32_t kRestrictingAttribute = 0x2;
@@ -76,7 +75,7 @@ void VariableMarshaler::MarshalObject(VmInstance& object) {
     VmVariable variable{.nameId = classId};
     variable.value.object = &object;
     variable.value.flags = VmValueCell::kObjectFlags;
-    variable.value.type = static_cast<VmType>(classId >> kClassTypeShift);
+    variable.value.type = static_cast<VmType>(classId >> kVmClassTypeShift);
     MarshalVariable(variable);
 }
 

@@ -1,5 +1,5 @@
 // RemoteDebugger: the IDE's watchpoints.
-#include <tuple>
+#include <utility>
 
 #include "component/debugger/remote_debugger.h"
 #include "component/debugger/variable_lookup.h"
@@ -34,8 +34,9 @@ HRESULT RemoteDebugger::SetWatchpoint(InstanceId id, WatchId watchId, const OrbS
     if (!context) return kFail;
 
     FoundVariable found = LookupVariable(*context, scope, Widen(name.Text()));
+    KeptVariablePtr variable(found.descriptor.release(), {FindDebugInstance(id)->vm, context});
     WatchpointEntry& entry =
-        watchpoints_.Append({watchId, id, nullptr, std::move(found.descriptor), WatchKindOf(found.scope)});
+        watchpoints_.Append({watchId, id, nullptr, std::move(variable), WatchKindOf(found.scope)});
     InstallWatch(*context, entry, scope);
     return entry.variable ? kOk : kFail;
 }
@@ -45,9 +46,9 @@ HRESULT RemoteDebugger::UnSetWatchpoint(InstanceId id, WatchId watchId) {
     const VmContext* const context = GetVmContext(id);
     watchpoints_.RemoveIf([&](const WatchpointEntry& entry) {
         if (entry.watchId != watchId) return false;
+        // Another instance may be running, so it loses the watch when it is next resumed.
         if (entry.instanceId != id)
-            ++breakpointGeneration_;  // That instance may be running; it loses the watch when it is next
-                                      // resumed.
+            ++breakpointGeneration_;
         else if (context && entry.vmWatch)
             VmRemoveWatch(context->hooks, entry.vmWatch);
         return true;
@@ -64,16 +65,6 @@ HRESULT RemoteDebugger::OnWatchpointHit(InstanceId id, WatchId watchId) {
 void RemoteDebugger::ReinstallWatchpoints(VmContext& context, InstanceId id) {
     for (WatchpointEntry& entry : watchpoints_)
         if (entry.instanceId == id) InstallWatch(context, entry, VariableScope::Any);
-}
-
-void RemoteDebugger::ForgetWatchpoints(const DebugInstance& instance) {
-    const bool contextIsGone = instance.vm->GetContext() == nullptr;
-    watchpoints_.RemoveIf([&](WatchpointEntry& entry) {
-        if (entry.instanceId != instance.instanceId) return false;
-        // A context takes the descriptors that it has lent with it.
-        if (contextIsGone) std::ignore = entry.variable.release();
-        return true;
-    });
 }
 
 }  // namespace vq::kst

@@ -8,8 +8,6 @@
 namespace vq::standin::vm {
 namespace {
 
-constexpr int kClassTypeShift = 16;
-
 bool IsClassType(std::uint32_t type) {
     return (type & kVmClassTypeBits) != 0;
 }
@@ -174,7 +172,7 @@ VQ_EXPORT VmVariable* VQ_CALL VmListObjectVariables(VmContext* context, VmInstan
 
 VQ_EXPORT const char16_t* VQ_CALL VmGetVariableName(VmContext* context, std::uint32_t nameId) {
     const Locked machine(context);
-    if (const std::uint32_t type = nameId >> kClassTypeShift; IsClassType(type))
+    if (const std::uint32_t type = nameId >> kVmClassTypeShift; IsClassType(type))
         return machine->program.objects.at(type - kFirstClassType).className.c_str();
     return nameId == 0 ? nullptr : machine->names.at(nameId - 1).c_str();
 }
@@ -187,7 +185,7 @@ VQ_EXPORT VmInstance* VQ_CALL VmGetParentObject(VmContext* context, VmInstance* 
 VQ_EXPORT std::uint32_t VQ_CALL VmGetObjectClass(VmContext* context, VmInstance* object) {
     const Locked machine(context);
     const auto index = static_cast<std::uint32_t>(&ObjectOf(object) - machine->program.objects.data());
-    return (kFirstClassType + index) << kClassTypeShift;
+    return (kFirstClassType + index) << kVmClassTypeShift;
 }
 
 VQ_EXPORT const VmArrayInfo* VQ_CALL VmGetArrayInfo(VmContext* context, const VmValueCell* cell) {

@@ -73,6 +73,12 @@ CallLog Machine::Call(const std::function<void()>& onceRunning) {
     return std::move(log_);
 }
 
+void Machine::DiscardContext() {
+    const Lock lock(mutex);
+    hasContext_ = false;
+    for (const void* block : std::exchange(lentDescriptors, {})) HostPoolFree(pool, const_cast<void*>(block));
+}
+
 VmLocation Machine::LocationOf(std::size_t routine, std::size_t statement) const {
     const bool generated = program.routines.at(routine).statements.at(statement).generated;
     return {.unit = id_,

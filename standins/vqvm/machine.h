@@ -51,9 +51,10 @@ public:
     Machine(Program source, std::uint32_t id);
     ~Machine();
 
-    VmContext* VQ_CALL GetContext() override { return this; }
+    VmContext* VQ_CALL GetContext() override { return hasContext_ ? this : nullptr; }
 
     CallLog Call(const std::function<void()>& onceRunning);
+    void DiscardContext();
 
     // The frame that a debugger has made current; null between calls.
     Frame* CurrentFrame() { return frames.empty() ? nullptr : &frames[frames.size() - 1 - depthInspected]; }
@@ -84,6 +85,7 @@ private:
     MemoryPool pool_;
     VmHookOwner hookOwner_{};
     VmDebugHooks hooks_{};
+    bool hasContext_ = true;
 
     CallLog log_;
     VmResumeMode stepMode_ = VmResumeMode::Run;

@@ -26,6 +26,10 @@ CallLog ScriptedInstance::Call(const std::function<void()>& onceRunning) {
     return machine_->Call(onceRunning);
 }
 
+void ScriptedInstance::DiscardContext() {
+    machine_->DiscardContext();
+}
+
 bool ScriptedInstance::HasHooks() const {
     const VmDebugHooks& hooks = *machine_->hooks;
     return hooks.breakList || hooks.watchList || hooks.breakCallback || hooks.watchCallback;

@@ -40,6 +40,9 @@ public:
     // Calls the component on this thread. `onceRunning` happens after `DebugNotify`, before the first line.
     CallLog Call(const std::function<void()>& onceRunning = {});
 
+    // After the last call: the instance loses its context, and with it the descriptors that are on loan.
+    void DiscardContext();
+
     // These two are for use while the instance is stopped or between calls.
     bool HasHooks() const;
     std::vector<VmWatchKind> WatchKinds() const;

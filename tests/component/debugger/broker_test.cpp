@@ -81,6 +81,23 @@ TEST_F(Broker, AnIdleInstanceChangesHandsCompletely) {
     EXPECT_EQ(std::get<0>(first.GetPackageComponentNames(kInstance)), kFail);
 }
 
+TEST_F(Broker, AHolderThatHasNoMemoryToLetGoStaysTheOnlyOne) {
+    Ide holder(server);
+    ASSERT_EQ(ide.StopDebugging(), kOk);
+    ASSERT_EQ(holder.Debug("shop", "cart"), kOk);
+    ScriptedInstance& instance = NewInstance();
+    instance.Call();
+    ASSERT_EQ(holder.StopDebugging(), kOk);
+    ASSERT_EQ(ide.StartDebugging(), kOk);
+
+    FailAllocationAfter(0);
+    instance.Call();
+    ASSERT_TRUE(StopFailingAllocations());
+    instances.clear();
+    EXPECT_FALSE(IsRegistered(kInstance));
+    EXPECT_EQ(std::get<0>(holder.GetPackageComponentNames(kInstance)), kFail) << "it missed the end";
+}
+
 TEST_F(Broker, SetComponentsTakesItsCountOfPairsAndOnlyIfTheyExist) {
     const auto set = [this](int count, const Ide::Names& packages, const Ide::Names& components) {
         return Request<Flags>(server, "SetComponents", ide.Handle(), count, packages, components);

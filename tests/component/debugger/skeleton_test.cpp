@@ -1,3 +1,5 @@
+#include <set>
+
 #include "standins/libkscl/cdr_stream.h"
 #include "tests/component/debugger/debug_fixture.h"
 
@@ -114,6 +116,38 @@ TEST_F(Skeleton, AnyFailedOrbAllocationIsNoMemoryAndLeavesTheStopIntact) {
     }
     EXPECT_EQ(ide.Continue(kInstance), kOk);
     EXPECT_EQ(instance.Join().answers, Numbers{-1});
+}
+
+TEST_F(Skeleton, NoFailedHostAllocationDuringAStopLeavesTheThreadWaiting) {
+    std::set<std::string> refused;
+    bool starved = true;
+    for (std::size_t successes = 0; starved; ++successes) {
+        SCOPED_TRACE(successes);
+        ScriptedInstance& instance = StopAt(10);
+        const std::pair<const char*, Bytes> requests[] = {
+            {"SetComponents", CdrEncode(ide.Handle(), 1, Ide::Names{"shop"}, Ide::Names{"cart"})},
+            {"UnSetBreakpoints", CdrEncode(ide.Handle(), 0, Numbers{}, true)},
+            {"SetBreakpoints", CdrEncode(ide.Handle(), 1, std::vector{CartLine(19)}, false)},
+            {"SetWatchpoint", CdrEncode(ide.Handle(), kInstance, 1, "user", Scope::Parent)},
+            {"Continue", CdrEncode(ide.Handle(), kInstance)},
+        };
+        FailAllocationAfter(successes);
+        for (const auto& [operation, request] : requests) {
+            HRESULT result = kFail;
+            CdrReader(server.Invoke(operation, request).bytes).Get(result);
+            if (result != kOk) refused.insert(operation);
+        }
+        starved = StopFailingAllocations();
+        EXPECT_EQ(instance.Join().lines.size(), 9U);
+
+        const bool stillHeld = IsRegistered(kInstance);
+        instances.clear();
+        if (!stillHeld) continue;
+        ASSERT_EQ(ide.NextEvent(), Returned());
+        ASSERT_EQ(ide.NextEvent(), Ended());
+    }
+    EXPECT_EQ(refused,
+              (std::set<std::string>{"SetComponents", "SetBreakpoints", "SetWatchpoint", "Continue"}));
 }
 
 TEST_F(Skeleton, CreateWithoutMemoryIsNoMemoryAndKeepsTheCurrentBroker) {

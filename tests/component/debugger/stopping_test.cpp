@@ -154,5 +154,19 @@ TEST_F(Watchpoints, AnInstanceThatEndsTakesOnlyItsOwnWatchesAndLeavesOthersStopp
     EXPECT_EQ(ide.NextEvent(), (Event{EventKind::WatchHit, kInstance, 2}));
 }
 
+TEST_F(Watchpoints, AContextThatHasGoneIsGivenNothingBack) {
+    ScriptedInstance& instance = NewInstance();
+    instance.Call();
+    ASSERT_EQ(ide.SetWatchpoint(kInstance, 1, "total"), kOk);
+    ASSERT_EQ(ide.SetWatchpoint(kInstance, 2, "user"), kOk);
+
+    // The machine aborts if a descriptor comes back now: the first with its watch, the second at the end.
+    instance.DiscardContext();
+    EXPECT_EQ(ide.UnSetWatchpoint(kInstance, 1), kOk);
+    EXPECT_EQ(ide.SetWatchpoint(kInstance, 3, "total"), kFail);
+    instances.clear();
+    for (const Event& expected : {Registered(), Returned(), Ended()}) EXPECT_EQ(ide.NextEvent(), expected);
+}
+
 }  // namespace
 }  // namespace vq::test
