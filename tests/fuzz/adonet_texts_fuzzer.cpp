@@ -1,14 +1,13 @@
-// Every text that vqado takes apart: DBParm, connection items, procedure calls and SQL templates.
+// The texts that vqado takes apart, other than procedure calls: DBParm, connection items, the condition of a
+// blob statement and SQL templates.
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "adonet/command/call_parser.h"
 #include "adonet/connection_items.h"
 #include "adonet/connection_string.h"
 #include "adonet/dbparm.h"
-#include "adonet/group_number.h"
 #include "adonet/syntax/template_renderer.h"
 #include "adonet/text.h"
 #include "platform/text.h"
@@ -45,24 +44,6 @@ void QuoteAsPassword(std::u16string_view value) {
     }
 }
 
-void ReadProcedureCall(std::u16string_view text) {
-    constexpr CallRules kRules[] = {
-        {ProviderKind::SqlClient, ServerKind::SqlServer, u'"', u"dbo"},
-        {ProviderKind::Oracle, ServerKind::Oracle, u'"', u"", true, true},
-        {ProviderKind::Other, ServerKind::Informix},
-    };
-    for (const CallRules& rules : kRules) {
-        ProcedureCall call;
-        ParseProcedureCall(text, rules, call);
-        ProcedureCall boundCall;
-        if (ParseBoundProcedureCall(text, rules, 2, boundCall) == ParseOutcome::Parsed) {
-            Require(boundCall.arguments.empty() || boundCall.arguments.size() == 2);
-        }
-        PlainCallText(text, rules.server);
-    }
-    Require(WithoutDefaultGroupNumber(text).size() == text.size());
-}
-
 // As a getIdentity setting is rendered. Only a template that cannot be tokenized is refused.
 void RenderTemplate(std::u16string_view text) {
     if (!TokenizeTemplate(text)) return;
@@ -88,7 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadDbParm(text, {});
     ReadDbParm(text, preview);
     QuoteAsPassword(text);
-    ReadProcedureCall(text);
     Require(text.ends_with(WhereClauseOf(text)));
     RenderTemplate(text);
     return 0;

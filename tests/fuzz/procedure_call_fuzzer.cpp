@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "adonet/command/call_parser.h"
+#include "adonet/group_number.h"
 #include "platform/text.h"
 
 namespace vq::ado {
@@ -50,6 +51,10 @@ void Check(std::u16string_view text, const CallRules& rules, std::size_t valueCo
         Require(outcome != ParseOutcome::SendUnchanged && !bound.arguments.empty());
     }
     CheckQuotedValue(text, rules);
+
+    Require(WithoutDefaultGroupNumber(text).size() == text.size());
+    const std::u16string plain = PlainCallText(text, rules.server);
+    Require(plain == text || (rules.server == ServerKind::Informix && plain.find(u'(') != plain.npos));
 }
 
 }  // namespace
@@ -64,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         .server = server,
         .quoteChar = u'"',
         .owner = (data[1] & 4) != 0 ? u"dbo" : u"",
+        .upperCaseNames = server == vq::ServerKind::Oracle,
         .bindAll = (data[1] & 8) != 0,
     };
     Check(vq::platform::Utf8ToUtf16({reinterpret_cast<const char*>(data) + 2, size - 2}), rules, data[1] & 3);
