@@ -34,8 +34,9 @@ void Require(bool condition, const std::string& what) {
 class Workload {
 public:
     Workload() {
-        const std::string source = "Driver=SQLite3;Database=" + path_.string() + ";StepAPI=1";
-        connection_.Check(SQLDriverConnect(connection_.Get(), nullptr, AsSqlText(source.c_str()), SQL_NTS,
+        const std::string source = "Driver=SQLite3;Database=" + path_.string();
+        const std::string streaming = source + ";StepAPI=1";  // which the bridge must ask for by itself
+        connection_.Check(SQLDriverConnect(connection_.Get(), nullptr, AsSqlText(streaming.c_str()), SQL_NTS,
                                            nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT));
         RunBare(std::string("create table copy ") + kColumns);
         RunBare(std::string("create table item ") + kColumns);
@@ -52,8 +53,9 @@ public:
     void Fetch(std::int32_t rows) {
         Check(db_.Execute(Query(rows)));
         standin::DbCursor cursor(db_);
-        while (cursor.Fetch()) --rows;
-        Require(rows == 0, "rows are missing: " + db_.Message());
+        std::int32_t fetched = 0;
+        while (cursor.Fetch()) ++fetched;
+        Require(fetched == rows && cursor.Value(1) == ItemName(rows), "rows are missing: " + db_.Message());
     }
 
     void FetchBare(std::int32_t rows) {
@@ -64,8 +66,9 @@ public:
                              SQLLEN* indicator) {
             statement.Check(SQLBindCol(statement.Get(), number, cType, value, size, indicator));
         });
-        while (statement.Check(SQLFetch(statement.Get())) != SQL_NO_DATA) --rows;
-        Require(rows == 0, "rows are missing");
+        std::int32_t fetched = 0;
+        while (statement.Check(SQLFetch(statement.Get())) != SQL_NO_DATA) ++fetched;
+        Require(fetched == rows && row.name == ItemName(rows), "rows are missing");
     }
 
     void Insert() {
@@ -97,9 +100,9 @@ public:
         RunBare("commit");
     }
 
-    // Makes sure that the rows have arrived, and removes them.
+    // Makes sure that the rows have arrived with their values, and removes them.
     void ClearInserted() {
-        Check(db_.Execute("delete from copy"));
+        Check(db_.Execute(std::string("delete from copy where name = '") + kName + "' and stock = 7"));
         Require(db_.Ask(FunctionCode::GetRowCount) == kInsertedRows, "rows were not inserted");
     }
 
@@ -119,6 +122,7 @@ private:
         }
     };
 
+    static std::string ItemName(std::int32_t id) { return "item number " + std::to_string(id); }
     static std::string Query(std::int32_t rows) { return "select * from item limit " + std::to_string(rows); }
 
     void Check(ReturnCode code) {
