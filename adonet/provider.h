@@ -1,6 +1,6 @@
 #pragma once
 
-// The ADO.NET providers that the module knows by name.
+// The ADO.NET providers that the module knows by name, and the servers behind them.
 
 #include <string_view>
 
@@ -18,5 +18,11 @@ inline constexpr std::u16string_view kInformixNamespace = u"IBM.Data.Informix"; 
 inline constexpr std::u16string_view kDb2Namespace = u"IBM.Data.Db2";            // ProviderKind::Other
 
 ProviderKind ProviderKindOf(std::u16string_view providerNamespace);
+
+// These servers share procedure groups ("name;2"), linked servers, @@rowcount and the type "timestamp" for a
+// row version.
+constexpr bool SpeaksTransactSql(ServerKind server) {
+    return server == ServerKind::SqlServer || server == ServerKind::Orv;
+}
 
 }  // namespace vq::ado

@@ -1,5 +1,5 @@
 // The requests that describe and fetch. Once a procedure has no more results, its outputs take their place
-// as a single row; the request's countArgument is their number.
+// as a single row.
 
 #include "adonet/command/sql_command.h"
 #include "adonet/connection.h"
@@ -21,8 +21,9 @@ bool MayHaveMoreResults(const SqlCommand& command) {
            (kind == StatementKind::Procedure && command.MultipleResults());
 }
 
-void TellOutputCount(DbRequest& request) {
-    if (request.managedHost) request.argumentC = static_cast<std::int32_t>(request.countArgument);
+void TellOutputCount(const Connection& connection) {
+    DbRequest& request = connection.Request();
+    if (request.managedHost) request.argumentC = connection.Command().OutputCount();
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ HRESULT Connection::Describe() {
 
 HRESULT Connection::DescribeNext() {
     if (HasResult(*this)) return Results().DescribeNext();
-    if (IsProcedureCall(*this) && request_.countArgument != 0) Command().DescribeNextProcedureOutputs();
+    if (IsProcedureCall(*this)) Command().DescribeNextProcedureOutputs();
     return kOk;
 }
 
@@ -61,8 +62,8 @@ void Connection::GetResultColumnCount() {
     if (HasResult(*this)) {
         request_.SetResult(Results().ColumnCount());
     } else if (IsProcedureCall(*this)) {
-        request_.SetResult(request_.countArgument);
-        TellOutputCount(request_);
+        request_.SetResult(Command().OutputCount());
+        TellOutputCount(*this);
     }
 }
 
@@ -84,9 +85,9 @@ HRESULT Connection::NextResultSet() {
 
     command.SetMultipleResults(false);
     Results().Close(/*closeReader=*/false);
-    const bool outputsFollow = IsProcedureCall(*this) && request_.countArgument != 0;
+    const bool outputsFollow = IsProcedureCall(*this) && command.OutputCount() != 0;
     request_.returnCode = outputsFollow ? ReturnCode::Success : ReturnCode::NoMoreResults;
-    if (IsProcedureCall(*this)) TellOutputCount(request_);
+    if (IsProcedureCall(*this)) TellOutputCount(*this);
     return hr;
 }
 

@@ -4,17 +4,13 @@
 
 #include "adonet/command/call_arguments.h"
 #include "adonet/command/text_scanner.h"
+#include "adonet/provider.h"
 
 namespace vq::ado {
 namespace {
 
 // Database, owner and procedure. A further part names a linked server, which the bridge cannot call.
 constexpr std::ptrdiff_t kMaxDotsInName = 2;
-
-// These servers know procedure groups ("name;2") and linked servers.
-bool SpeaksTransactSql(ServerKind server) {
-    return server == ServerKind::SqlServer || server == ServerKind::Orv;
-}
 
 bool RunsUnparsedCalls(ServerKind server) {
     return SpeaksTransactSql(server) || server == ServerKind::SqlPellora;

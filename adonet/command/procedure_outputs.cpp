@@ -26,7 +26,7 @@ ProviderCode BindingCodeOf(const ProcedureOutput& output) {
 
 void SqlCommand::SetOutputs(std::vector<ProcedureOutput> outputs) {
     outputs_ = std::move(outputs);
-    request_.countArgument = std::ssize(outputs_);
+    request_.countArgument = OutputCount();
 }
 
 void SqlCommand::DiscardProcedureOutputs() {

@@ -35,8 +35,9 @@ ProviderCode CodeOf(const RemoteParameter& parameter) {
 // A return value that is an array goes out too, which tells the bridge its size.
 HRESULT PutValue(DbRequest& request, const RemoteParameter& parameter, Variant& element) {
     const BindArgument& argument = parameter.argument;
-    const bool hasValue = parameter.direction == ParameterDirection::ReturnValue ? argument.isArray != 0
-                                                                                 : argument.indicator >= 0;
+    const bool hasValue = parameter.direction == ParameterDirection::ReturnValue
+                              ? argument.isArray != 0
+                              : argument.indicator != kNullIndicator;
     if (!hasValue) return kOk;
     return argument.isArray ? PutArgumentArray(request, argument, element)
                             : PutArgumentValue(request, argument, element);

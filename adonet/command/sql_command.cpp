@@ -6,6 +6,7 @@
 #include "adonet/command/bound_values.h"
 #include "adonet/connection.h"
 #include "adonet/messages.h"
+#include "adonet/provider.h"
 #include "adonet/text.h"
 #include "platform/text.h"
 
@@ -124,9 +125,8 @@ HRESULT SqlCommand::TakeCount(std::int32_t count, bool changesData) {
         return kOk;
     }
     rowCount_ = count;
-    const bool serverCounts =
-        connection_.Server() == ServerKind::SqlServer || connection_.Server() == ServerKind::Orv;
-    return changesData && serverCounts && connection_.GetSettings().ReCheckRows ? GetAffectedRowCount() : kOk;
+    const bool asksServer = connection_.GetSettings().ReCheckRows && SpeaksTransactSql(connection_.Server());
+    return changesData && asksServer ? GetAffectedRowCount() : kOk;
 }
 
 // The provider's own count includes the rows that triggers have changed.

@@ -65,12 +65,14 @@ public:
     // block. With `releaseArguments` the block goes back to the runtime.
     HRESULT ExecuteWithArguments(bool releaseArguments);
 
-    // procedure_call.cpp. `flag` is for the bridge. The request's countArgument tells the number of outputs.
+    // procedure_call.cpp. `flag` is for the bridge.
     HRESULT ExecuteProcedureCall(std::u16string_view text, std::int32_t flag);
     HRESULT ExecutePlainCall(std::u16string_view text, std::int32_t flag);  // without taking the text apart
     HRESULT ExecuteBoundProcedure();                                        // the kept text
 
-    // procedure_outputs.cpp. The outputs form one row, which can be fetched once.
+    // procedure_outputs.cpp. The outputs form one row, which can be fetched once. The runtime is told their
+    // number in the request's countArgument, but may reuse that field before it fetches them.
+    std::int32_t OutputCount() const { return static_cast<std::int32_t>(outputs_.size()); }
     void DescribeProcedureOutputs();
     void DescribeNextProcedureOutputs();
     HRESULT FetchProcedureOutputs();

@@ -6,6 +6,7 @@
 #include "adonet/dialect/column_draft.h"
 #include "adonet/dialect/provider_dialects.h"
 #include "adonet/request_pool.h"
+#include "adonet/text.h"
 #include "platform/text.h"
 
 namespace vq::ado {
@@ -94,16 +95,12 @@ void Dialect::GetFunctionList(bool aggregate) {
 }
 
 void Dialect::GetDefaultKeywords() {
-    std::u16string_view keywords = record_.DefaultValueKeywords;
-    if (keywords.empty()) return;
+    if (record_.DefaultValueKeywords.empty()) return;
 
     const Pool pool = PoolOf(request_);
     PoolList<char16_t> list(pool);
-    while (!keywords.empty()) {
-        const std::size_t length = std::min(keywords.find(u','), keywords.size());
-        list.Append(pool.Own(pool.Copy(keywords.substr(0, length)).release()));
-        keywords.remove_prefix(std::min(length + 1, keywords.size()));
-    }
+    for (const std::u16string_view keyword : Split(record_.DefaultValueKeywords, u','))
+        list.Append(pool.Own(pool.Copy(keyword).release()));
     request_.SetResult(list.Release());
 }
 

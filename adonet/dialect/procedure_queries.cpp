@@ -3,6 +3,7 @@
 #include "adonet/dialect/dialect.h"
 #include "adonet/dialect/schema_query.h"
 #include "adonet/messages.h"
+#include "adonet/provider.h"
 #include "adonet/request_pool.h"
 #include "adonet/text.h"
 #include "sdk/bridge_rows.h"
@@ -12,11 +13,7 @@ namespace {
 
 constexpr std::size_t kNone = std::u16string_view::npos;
 
-// These servers tell procedures of one name apart by a number: "name;2".
-bool HasProcedureGroups(ServerKind server) {
-    return server == ServerKind::Orv || server == ServerKind::SqlServer;
-}
-
+// Procedures of one name are told apart by a number: "name;2".
 void SplitOffGroupNumber(ProcedureRecord& procedure) {
     const std::u16string_view name = procedure.name;
     const std::size_t semicolon = name.find(u';');
@@ -28,7 +25,7 @@ void SplitOffGroupNumber(ProcedureRecord& procedure) {
 
 SafeArray ParameterRestrictions(const Connection& connection, const ProcedureRecord& record) {
     ObjectName procedure{std::u16string(platform::ViewOf(record.owner)), record.name};
-    if (HasProcedureGroups(connection.Server()) && procedure.name.find(u';') == kNone &&
+    if (SpeaksTransactSql(connection.Server()) && procedure.name.find(u';') == kNone &&
         record.groupNumber > 0)
         procedure.name += u';' + platform::NumberText(record.groupNumber);
 
@@ -50,7 +47,7 @@ HRESULT Connection::GetProcedureList() {
     const HRESULT hr = ForEachSchemaRow(*this, SchemaCollection::Procedures, {}, [&](SafeArrayView row) {
         ProcedureRecord& procedure = procedures.Append();
         if (const HRESULT read = dialect_->ProcessProcedureRows(row, procedure); Failed(read)) return read;
-        if (HasProcedureGroups(serverKind_)) SplitOffGroupNumber(procedure);
+        if (SpeaksTransactSql(serverKind_)) SplitOffGroupNumber(procedure);
         FoldReportedNames(*dialect_, {procedure.name, procedure.owner});
         return kOk;
     });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "adonet/connection.h"
+#include "adonet/provider.h"
 #include "adonet/syntax/native_type.h"
 #include "adonet/text.h"
 #include "platform/text.h"
@@ -74,9 +75,8 @@ std::u16string ColumnRenderer::DataType(const ColumnRecord& column) const {
 // The server fills identity and row-version columns itself, and refuses a default for them.
 bool ColumnRenderer::TakesDefault(const ColumnRecord& column) const {
     const std::u16string_view typeName = ViewOf(column.typeName);
-    const ServerKind server = connection_.Server();
-    const bool isRowVersion = (server == ServerKind::Orv || server == ServerKind::SqlServer) &&
-                              platform::EqualsIgnoringCase(typeName, u"timestamp");
+    const bool isRowVersion =
+        SpeaksTransactSql(connection_.Server()) && platform::EqualsIgnoringCase(typeName, u"timestamp");
     return !IsEmpty(column.defaultValue) && !ContainsIgnoringCase(typeName, u"identity") && !isRowVersion;
 }
 

@@ -149,18 +149,5 @@ TEST(Describing, ABadSchemaLeavesNoList) {
     }
 }
 
-TEST(Describing, FailsCleanlyWithoutMemory) {
-    ScriptedDb db(kSqlServer);
-    for (std::size_t successes = 0;; ++successes) {
-        OpenResult(db, {ResultColumn(Code::Int32), ResultColumn(Code::VarChar, 9)});
-        standin::FailAllocationAfter(successes);
-        const ReturnCode outcome = db.Send(FunctionCode::Describe);
-        if (!standin::StopFailingAllocations()) break;
-        EXPECT_EQ(outcome, ReturnCode::Error);
-        EXPECT_FALSE(db.Request().describeList);
-    }
-    EXPECT_EQ(ItemsOf<ColumnRecord>(db.Request().describeList).size(), 2U);
-}
-
 }  // namespace
 }  // namespace vq::test

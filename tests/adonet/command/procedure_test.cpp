@@ -182,6 +182,18 @@ TEST(ProcedureOutputs, FollowTheLastResultAndComeOnce) {
     }
 }
 
+TEST(ProcedureOutputs, KeepTheirNumberWhenABlobIsReadBetweenTheRows) {
+    ScriptedDb db(kSqlServer);
+    db.bridge.Answer(Slot::ExecuteProcedure, {Row({Code::Int32, 4}), 1, Row({ResultColumn(Code::Int32)})});
+    RunSql(db, "exec @rc = p");
+    EXPECT_EQ(+db.Request().countArgument, 1);
+
+    db.Request().countArgument = reinterpret_cast<std::intptr_t>(db.GetPool().handle);
+    db.Send(FunctionCode::SelectBlob, "from t");
+    EXPECT_EQ(db.Send(FunctionCode::NextResultSet), ReturnCode::Success);
+    EXPECT_EQ(db.Ask(FunctionCode::GetResultColumnCount), 1);
+}
+
 TEST(ProcedureOutputs, EightBytesAreARowVersionAndMissingValuesAnError) {
     ScriptedDb db(kSqlServer);
     db.bridge.Answer(Slot::ExecuteProcedure, {Row({Code::Binary, 8, Code::VarBinary, 9})});

@@ -43,6 +43,7 @@ TEST(RemoteCalls, SendDirectionCodeAndValue) {
     const ArgumentBlock returnValue(db.GetPool(), {{Int32, "1"}});
     const ArgumentBlock arguments(
         db.GetPool(), {{Int16, "2"}, {VarChar, "1.50", true}, {Date, std::nullopt}, {VarChar, "2.5"}});
+    arguments[0].indicator = -2;  // only -1 is a null here
     arguments[1].isFixedBuffer = 1;
     arguments[3].hostType = HostTypeField(Decimal);  // a text here
     db.bridge.Answer(Slot::ExecuteRpc, {Row({42, u"123.456"}), 3});

@@ -10,8 +10,8 @@ namespace vq::test {
 
 using Log = ScriptedBridge::Log;
 
-inline Variant ResultColumn(ProviderCode code, std::int32_t length = 0, const char16_t* name = u"c") {
-    return Row({name, {}, length, 255, 255, true, code, false});
+inline Variant ResultColumn(ProviderCode code, std::int32_t length = 0, bool autoIncrement = false) {
+    return Row({u"c", {}, length, 255, 255, true, code, autoIncrement});
 }
 
 // Runs a query that has these columns, and starts the bridge's log afresh.

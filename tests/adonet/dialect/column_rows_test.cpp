@@ -1,5 +1,6 @@
 // The types that dialects give to the columns of results and of tables, and to parameters.
 
+#include "tests/adonet/command/scripted_results.h"
 #include "tests/adonet/dialect/scripted_rows.h"
 
 namespace vq::test {
@@ -12,18 +13,9 @@ struct RowCase {
     std::string expected;
 };
 
-Variant ResultRow(Code code, std::int32_t length, bool autoIncrement = false) {
-    return Row({u"c", {}, length, 255, 255, true, code, autoIncrement});
-}
-
-void RunQuery(ScriptedDb& db, const Variant& row) {
-    db.bridge.Answer(Slot::Execute, {1, Row({row})});
-    RunSql(db, "select c from t");
-}
-
 void ExpectResultColumns(ScriptedDb& db, std::initializer_list<RowCase> cases) {
     for (const auto& [row, expected] : cases) {
-        RunQuery(db, row);
+        OpenResult(db, {row});
         ASSERT_EQ(db.Send(FunctionCode::Describe), ReturnCode::Success) << db.Message();
         EXPECT_EQ(ColumnText(*FirstItemOf<ColumnRecord>(db.Request().describeList)), expected);
     }
@@ -32,7 +24,7 @@ void ExpectResultColumns(ScriptedDb& db, std::initializer_list<RowCase> cases) {
 // Provider code, host type, length and scale.
 void ExpectBindings(ScriptedDb& db, std::initializer_list<RowCase> cases) {
     for (const auto& [row, expected] : cases) {
-        RunQuery(db, row);
+        OpenResult(db, {row});
         const NextResultColumn binding = DbCursor(db).Column(0);
         EXPECT_EQ(std::to_string(binding.providerCode) + " " + std::to_string(binding.hostType) + " " +
                       std::to_string(binding.length) + "," + std::to_string(binding.scale),
@@ -57,22 +49,22 @@ TEST(ResultColumns, AreMatchedByCodeAndGetABufferLength) {
     ScriptedDb db(kSqlServer);
     ExpectResultColumns(
         db, {
-                {ResultRow(Code::VarChar, 20), "varchar (id 1, host 2, code 2) 21,0"},
-                {ResultRow(Code::Text, 64000), "text (id 6, host 14, code 14) 64000,0"},
-                {ResultRow(Code::VarCharMax, -1), "varchar(max) (id 32, host 14, code 14) 64000,0"},
-                {ResultRow(Code::Int32, 0), "int (id 14, host 5, code 5) 80,0"},
-                {ResultRow(Code::Int32, 4, true), "int identity (id 114, host 5, code 5) 4,0 auto"},
-                {ResultRow(Code::Money, 8), "money (id 9, host 17, code 17) 8,4"},
-                {ResultRow(Code::Guid, 16), "uniqueidentifier (id 29, host 2, code 35) 40,0"},
-                {ResultRow(Code::RowVersion, 8), "timestamp (id 202, host 18, code 18) 64,0"},
-                {ResultRow(Code{999}, 7), " (id 999, host 0, code 0) 7,0"},
+                {ResultColumn(Code::VarChar, 20), "varchar (id 1, host 2, code 2) 21,0"},
+                {ResultColumn(Code::Text, 64000), "text (id 6, host 14, code 14) 64000,0"},
+                {ResultColumn(Code::VarCharMax, -1), "varchar(max) (id 32, host 14, code 14) 64000,0"},
+                {ResultColumn(Code::Int32, 0), "int (id 14, host 5, code 5) 80,0"},
+                {ResultColumn(Code::Int32, 4, true), "int identity (id 114, host 5, code 5) 4,0 auto"},
+                {ResultColumn(Code::Money, 8), "money (id 9, host 17, code 17) 8,4"},
+                {ResultColumn(Code::Guid, 16), "uniqueidentifier (id 29, host 2, code 35) 40,0"},
+                {ResultColumn(Code::RowVersion, 8), "timestamp (id 202, host 18, code 18) 64,0"},
+                {ResultColumn(Code{999}, 7), " (id 999, host 0, code 0) 7,0"},
             });
     ExpectBindings(db, {
-                           {ResultRow(Code::VarChar, 10), "1 2 22,0"},
-                           {ResultRow(Code::NText, 0), "7 14 128002,0"},
-                           {ResultRow(Code::Image, 64001), "28 15 64004,0"},
-                           {ResultRow(Code::Money, 8), "9 17 80,4"},
-                           {ResultRow(Code::RowId, 18), "212 2 38,0"},
+                           {ResultColumn(Code::VarChar, 10), "1 2 22,0"},
+                           {ResultColumn(Code::NText, 0), "7 14 128002,0"},
+                           {ResultColumn(Code::Image, 64001), "28 15 64004,0"},
+                           {ResultColumn(Code::Money, 8), "9 17 80,4"},
+                           {ResultColumn(Code::RowId, 18), "212 2 38,0"},
                            {SparseRow(7, {{2, 1}}), "2 1 4,0"},
                        });
 }
@@ -98,8 +90,8 @@ TEST(ResultColumns, AnInformixBooleanIsALetter) {
     ScriptedDb db;
     AnswerSchema(db, {SparseRow(17, {{0, u"boolean"}, {1, Code::Boolean}})});
     db.ConnectTo(kInformix);
-    ExpectResultColumns(db, {{ResultRow(Code::Boolean, 1), "boolean (id 5, host 2, code 16) 2,0"}});
-    ExpectBindings(db, {{ResultRow(Code::Boolean, 1), "5 2 4,0"}});
+    ExpectResultColumns(db, {{ResultColumn(Code::Boolean, 1), "boolean (id 5, host 2, code 16) 2,0"}});
+    ExpectBindings(db, {{ResultColumn(Code::Boolean, 1), "5 2 4,0"}});
 }
 
 TEST(TableColumns, AreMatchedByName) {
