@@ -28,6 +28,10 @@ VarType SafeArrayView::ElementType() const {
     return header_ ? automation::ElementType(*header_) : VarType::Empty;
 }
 
+std::int32_t SafeArrayView::LowerBound() const {
+    return header_ ? header_->lowerBound : 0;
+}
+
 std::span<const Variant> SafeArrayView::Variants() const {
     return Elements<const Variant>(header_, VarType::Variant);
 }

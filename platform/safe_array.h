@@ -25,6 +25,8 @@ public:
 
     std::size_t Size() const;
     VarType ElementType() const;  // Empty for a null array
+    // What the array's maker calls its first element. Here, indices always count from 0.
+    std::int32_t LowerBound() const;
 
     // Each is empty when the elements are of another type.
     std::span<const Variant> Variants() const;

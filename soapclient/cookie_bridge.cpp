@@ -114,7 +114,7 @@ void VariantToCookieProperty(HostSession& session, HostObject cookie, std::u16st
 void SafeArrayToCookie(HostSession& session, HostObject cookie, const Variant& values,
                        std::span<const std::u16string_view> properties) {
     const std::span<const Variant> elements = values.Array().Variants();
-    if (elements.size() != properties.size()) return;
+    if (values.Array().LowerBound() != 0 || elements.size() != properties.size()) return;
     for (std::size_t i = 0; i < properties.size(); ++i) {
         const std::u16string signature = std::u16string(kLong).append(GetCookiePropertyType(properties[i]));
         VariantToCookieProperty(session, cookie, properties[i], signature, elements[i]);

@@ -33,7 +33,7 @@ platform::SafeArray CookieToSafeArray(HostSession& session, HostObject cookie,
 // whose offset is ignored; the empty text unsets it.
 void VariantToCookieProperty(HostSession& session, HostObject cookie, std::u16string_view property,
                              const std::u16string& signature, const platform::Variant& value);
-// Does nothing unless `values` holds an array of one variant for each property.
+// Does nothing unless `values` holds an array of one variant for each property, numbered from 0.
 void SafeArrayToCookie(HostSession& session, HostObject cookie, const platform::Variant& values,
                        std::span<const std::u16string_view> properties);
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+
+#include "platform/automation_system.h"
 #include "soapclient/cookie_bridge.h"
 #include "soapclient/soap_cookie.h"
 #include "standins/runtime/runtime.h"
@@ -79,6 +82,9 @@ TEST_F(Cookie, CrossesToAutomationValuesAndBack) {
                       kNames);
     SafeArrayToCookie(host_, Handle(), platform::SafeArray::Of({u"too few"}), kNames);
     SafeArrayToCookie(host_, Handle(), u"no array", kNames);
+    const Variant fromOne = platform::SafeArray::Of({u"/other", false, 4, u"", u""});
+    std::bit_cast<platform::SafeArrayHeader*>(fromOne.Array())->lowerBound = 1;
+    SafeArrayToCookie(host_, Handle(), fromOne, kNames);
     EXPECT_EQ(cookie_.Call("getexpires"), Value(DateTime{{2024, 3, 7}, {9, 30, 5.5}}));
 
     const platform::SafeArray values = CookieToSafeArray(host_, Handle(), kNames);
