@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "platform/text.h"
 #include "soapclient/proxy_address.h"
 #include "soapclient/text_conversion.h"
+#include "soaplib/url.h"
 
 namespace vq::soap {
 namespace {
@@ -17,24 +17,8 @@ std::string TextOr(std::u16string_view text, std::u16string_view fallback) {
     return WideToUtf8String(IsBlank(text) ? fallback : text);
 }
 
-bool IsUnreserved(unsigned char byte) {
-    constexpr std::string_view kMarks = "-._~";
-    return platform::IsAsciiLetter(byte) || platform::IsAsciiDigit(byte) ||
-           kMarks.find(static_cast<char>(byte)) != std::string_view::npos;
-}
-
 std::string PercentEncoded(std::u16string_view text) {
-    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-    std::string encoded;
-    for (const char c : WideToUtf8String(text)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (IsUnreserved(byte)) {
-            encoded += c;
-        } else {
-            encoded += {'%', kHexDigits[byte / kHexDigits.size()], kHexDigits[byte % kHexDigits.size()]};
-        }
-    }
-    return encoded;
+    return soaplib::EscapeUriPart(WideToUtf8String(text));
 }
 
 std::string UserInformation(std::u16string_view userId, std::u16string_view password) {

@@ -100,6 +100,7 @@ void SoapMarshaler::CreateSoapProxy(const std::string& endpoint, soaplib::Bindin
     soapProxy_ = httpProxy
                      ? soaplib::InitSOAPProxyEx(endpoint, *httpProxy, settings_.timeout, style, omitTypes)
                      : soaplib::InitSOAPProxy(endpoint, settings_.timeout, style, omitTypes);
+    soapProxy_->SetKeepAlive(settings_.connectionCache);
 }
 
 // Credentials in a port name were given for this very proxy, so they outrank those of the connection.

@@ -15,10 +15,6 @@
 namespace soaplib {
 namespace {
 
-// Adding an attribute searches those before it, and every distinct name stores its namespace.
-constexpr std::size_t kMaxAttributes = 256;
-constexpr std::size_t kMaxNamespaceLength = 2048;
-
 constexpr std::size_t kRecentNames = 4;
 
 bool MarksNull(const XmlAttribute& attribute) {
@@ -44,9 +40,6 @@ public:
 private:
     const SOAPQName& Store(const XmlName& name) {
         if (const auto known = names_.find(name); known != names_.end()) return known->second;
-        if (name.nameSpace.size() > kMaxNamespaceLength)
-            throw SOAPException::Format("The response has a namespace of more than %zu bytes",
-                                        kMaxNamespaceLength);
         const SOAPQName added(name.name, name.nameSpace);
         return names_.emplace(XmlName{added.GetName(), added.GetNamespace()}, added).first->second;
     }
@@ -73,9 +66,6 @@ public:
 private:
     void StartElement(const XmlName& name, std::span<const XmlAttribute> attributes) override {
         if (open_.size() == kMaxResponseDepth) throw NestingError();
-        if (attributes.size() > kMaxAttributes)
-            throw SOAPException::Format("An element of the response has more than %zu attributes",
-                                        kMaxAttributes);
         DropIndentation();
 
         const SOAPQName& shared = names_.Share(name);

@@ -1,5 +1,7 @@
 #include "soaplib/encoding.h"
 
+#include <algorithm>
+
 #include "platform/text.h"
 #include "soaplib/characters.h"
 
@@ -16,6 +18,17 @@ std::optional<std::string> DeclaredEncoding(std::string_view declaration) {
     if (open == std::string_view::npos) return std::nullopt;
     declaration.remove_prefix(open + 1);
     return AsciiLowered(declaration.substr(0, declaration.find_first_of(kQuotes)));
+}
+
+// Of a type such as: text/xml; charset="utf-8"
+std::string CharsetOf(std::string_view contentType) {
+    constexpr std::string_view kLabel = "charset=";
+    const std::string lowered = AsciiLowered(contentType);
+    const std::size_t label = lowered.find(kLabel);
+    if (label == std::string::npos) return {};
+    const std::size_t start =
+        std::min(lowered.find_first_not_of(kQuotes, label + kLabel.size()), lowered.size());
+    return lowered.substr(start, lowered.find_first_of("\"'; ", start) - start);
 }
 
 }  // namespace
@@ -35,8 +48,7 @@ XmlProlog ReadProlog(std::string_view document) {
 
 void ConvertLatin1(std::string& document, std::string_view contentType) {
     const auto [encoding, rest] = ReadProlog(document);
-    if (encoding ? *encoding != kLatin1 : AsciiLowered(contentType).find(kLatin1) == std::string::npos)
-        return;
+    if ((encoding ? *encoding : CharsetOf(contentType)) != kLatin1) return;
     const auto* bytes = reinterpret_cast<const unsigned char*>(rest.data());
     document = vq::platform::Utf16ToUtf8(std::u16string(bytes, bytes + rest.size()));
 }

@@ -29,7 +29,7 @@ struct HttpResponse {
     void ExpectBody(std::uint64_t length);
 };
 
-// Posts to one endpoint with the system's HTTP library, over a connection that it keeps open. It verifies the
+// Posts to one endpoint with the system's HTTP library, over a connection that it can keep. It verifies the
 // certificate and the host name, and presents the proxy's credentials; the endpoint's are the caller's to
 // send. It follows no redirect, keeps no cookie and repeats no request.
 class HttpClient {
@@ -38,7 +38,9 @@ public:
     virtual ~HttpClient() = default;
 
     // Each header is "Name: value" in ASCII. Returns a whole response of any status, or throws HttpError.
-    virtual HttpResponse Post(std::span<const std::string> headers, std::string_view body) = 0;
+    // Without `keepAlive` the connection is closed after the response.
+    virtual HttpResponse Post(std::span<const std::string> headers, std::string_view body,
+                              bool keepAlive) = 0;
 };
 
 enum class HttpFailure { UnknownHost, CannotConnect, Timeout, Untrusted, ConnectionLost, Other };

@@ -68,6 +68,8 @@ public:
         throw SOAPMemoryException();
     }
 
+    void SetKeepAlive(bool keepAlive) override { keepAlive_ = keepAlive; }
+
 private:
     HttpResponse Send(SOAPMethod& method, BindingStyle style) {
         std::vector<std::string> headers = commonHeaders_;
@@ -77,7 +79,7 @@ private:
 
         Log({"Request to ", endpoint_, "\n", headers.back(), "\n", request, "\n"});
         try {
-            HttpResponse response = client_->Post(headers, request);
+            HttpResponse response = client_->Post(headers, request, keepAlive_);
             Log({"Response from ", endpoint_, "\nHTTP status ", std::to_string(response.status), "\n",
                  response.body, "\n"});
             return response;
@@ -105,6 +107,7 @@ private:
     std::vector<std::string> commonHeaders_ = {"Content-Type: text/xml; charset=utf-8",
                                                "User-Agent: soaplib"};
     std::vector<std::string> tokens_;
+    bool keepAlive_ = true;
 };
 
 SOAPProxyPtr MakeProxy(std::string_view endpointUrl, std::optional<Url> httpProxy, int timeoutSeconds,

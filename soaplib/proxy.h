@@ -20,9 +20,13 @@ public:
     //
     // Move a large method in: its elements are freed once written, and the response's take their memory.
     virtual SOAPResponse Execute(SOAPMethod method) = 0;
+
+    // Off, each call closes its connection. Deleting the proxy is not enough for that: the system may keep
+    // an open connection in a pool of the whole process. On at first.
+    virtual void SetKeepAlive(bool keepAlive) = 0;
 };
 
-// Closes the connection and frees the proxy; null is ignored.
+// Frees the proxy and lets go of its connection; null is ignored.
 void DeleteSOAPProxy(SOAPProxy* proxy) noexcept;
 
 struct SOAPProxyDeleter {

@@ -1,7 +1,6 @@
 #include "soaplib/references.h"
 
-#include <algorithm>
-#include <limits>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -14,18 +13,19 @@ namespace {
 
 constexpr std::string_view kIdAttribute = "id";
 
-// What the copies may take: ample for many references to one value, and soon spent by references to
-// references, which double at each level.
-constexpr std::size_t kBaseBudget = std::size_t{64} << 20;
-constexpr std::size_t kBudgetPerDocumentByte = 32;
-
 // Roughly what the container of an element's children takes before it holds any.
 constexpr std::size_t kChildrenOverhead = 512;
 
-std::size_t BudgetFor(std::size_t documentSize) {
-    constexpr std::size_t kLargest =
-        (std::numeric_limits<std::size_t>::max() - kBaseBudget) / kBudgetPerDocumentByte;
-    return kBaseBudget + std::min(documentSize, kLargest) * kBudgetPerDocumentByte;
+// Copies share their names and attribute values, but whoever reads the copies pays for each in full.
+std::uint64_t CostOfElement(const SOAPParameter& element) {
+    return sizeof(SOAPParameter) + element.GetName().GetName().size() + element.GetString().size() +
+           (element.GetParameterCount() > 0 ? kChildrenOverhead : 0);
+}
+
+// The name is compared with each that the owner holds, and a chain of references can pile up many.
+std::uint64_t CostOfAttribute(const SOAPAttribute& attribute, const SOAPParameter& owner) {
+    const auto held = static_cast<std::uint64_t>(std::ranges::distance(owner.GetAttributes()));
+    return sizeof(SOAPAttribute) + attribute.value.GetName().size() + held * attribute.name.GetName().size();
 }
 
 std::optional<std::string_view> ReferredId(const SOAPParameter& element) {
@@ -37,8 +37,7 @@ std::optional<std::string_view> ReferredId(const SOAPParameter& element) {
 
 }  // namespace
 
-References::References(const SOAPParameter& root, std::size_t documentSize)
-    : budget_(BudgetFor(documentSize)) {
+References::References(const SOAPParameter& root, std::size_t documentSize) : budget_(documentSize) {
     Index(root);
 }
 
@@ -67,20 +66,20 @@ SOAPParameter References::Expand(const SOAPParameter& element) {
 // An accessor keeps its own name and attributes, such as its position in an array, and gains the value's.
 void References::CopyValue(const SOAPParameter& source, SOAPParameter& copy, std::size_t depth) {
     if (depth > kMaxResponseDepth) throw NestingError();
-    const std::size_t count = source.GetParameterCount();
-    Charge(sizeof(SOAPParameter) + source.GetString().size() + (count > 0 ? kChildrenOverhead : 0));
+    Charge(CostOfElement(source));
 
     const auto id = ReferredId(source);
-    for (const auto& [name, value] : source.GetAttributes()) {
-        Charge(sizeof(SOAPAttribute));
-        if (!id || !name.Is(kReferenceAttribute, {})) copy.AddAttribute(name) = value;
+    for (const SOAPAttribute& attribute : source.GetAttributes()) {
+        Charge(CostOfAttribute(attribute, copy));
+        if (!id || !attribute.name.Is(kReferenceAttribute, {}))
+            copy.AddAttribute(attribute.name) = attribute.value;
     }
     if (id) return CopyReferredValue(*id, copy, depth);
 
     copy.SetValue(source.GetString());
     copy.SetNull(source.IsNull());
     if (source.IsStruct()) copy.SetIsStruct();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < source.GetParameterCount(); ++i) {
         const SOAPParameter& child = source.GetParameterAt(i);
         CopyValue(child, copy.AddParameter(child.GetName()), depth + 1);
     }
@@ -100,9 +99,8 @@ void References::CopyReferredValue(std::string_view id, SOAPParameter& copy, std
     target.isBeingExpanded = false;
 }
 
-void References::Charge(std::size_t bytes) {
-    if (bytes > budget_) throw SOAPException("The response's references expand to too much data");
-    budget_ -= bytes;
+void References::Charge(std::uint64_t bytes) {
+    if (!budget_.Spend(bytes)) throw SOAPException("The response's references expand to too much data");
 }
 
 }  // namespace soaplib

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 
 #include "soaplib/parameter.h"
+#include "soaplib/response_limits.h"
 
 namespace soaplib {
 
@@ -35,10 +37,10 @@ private:
     void Index(const SOAPParameter& element);
     void CopyValue(const SOAPParameter& source, SOAPParameter& copy, std::size_t depth);
     void CopyReferredValue(std::string_view id, SOAPParameter& copy, std::size_t depth);
-    void Charge(std::size_t bytes);
+    void Charge(std::uint64_t bytes);
 
     std::unordered_map<std::string_view, Target> targets_;
-    std::size_t budget_;
+    ExpansionBudget budget_;
 };
 
 }  // namespace soaplib

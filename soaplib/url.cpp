@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/text.h"
 #include "soaplib/binary_text.h"
 #include "soaplib/characters.h"
 
@@ -33,6 +34,20 @@ std::string Unescape(std::string_view text) {
         if (byte) at += kEscapeDigits;
     }
     return plain;
+}
+
+std::string Escape(std::string_view text, bool (*staysAsItIs)(char)) {
+    std::string escaped;
+    SOAPString digits;
+    for (const char c : text) {
+        if (staysAsItIs(c)) {
+            escaped += c;
+        } else {
+            SOAPHexBase::Encode(&c, 1, digits);
+            escaped.append("%").append(digits);
+        }
+    }
+    return escaped;
 }
 
 Credentials ParseUserInformation(std::string_view text) {
@@ -94,17 +109,14 @@ std::string Url::WithoutCredentials() const {
 }
 
 std::string EscapeUri(std::string_view text) {
-    std::string escaped;
-    SOAPString digits;
-    for (const char c : text) {
-        if (IsAscii(c) && c != ' ' && c != '"') {
-            escaped += c;
-        } else {
-            SOAPHexBase::Encode(&c, 1, digits);
-            escaped.append("%").append(digits);
-        }
-    }
-    return escaped;
+    return Escape(text, [](char c) { return IsAscii(c) && c != ' ' && c != '"'; });
+}
+
+std::string EscapeUriPart(std::string_view text) {
+    return Escape(text, [](char c) {
+        return vq::platform::IsAsciiLetter(c) || vq::platform::IsAsciiDigit(c) ||
+               std::string_view("-._~").find(c) != std::string_view::npos;
+    });
 }
 
 }  // namespace soaplib

@@ -33,4 +33,7 @@ struct Url {
 // Percent-encodes the bytes that cannot stand in a URI on the wire: blanks, quotes and all outside ASCII.
 std::string EscapeUri(std::string_view text);
 
+// Percent-encodes all but letters, digits and "-._~", so that the text cannot end the part it is put in.
+std::string EscapeUriPart(std::string_view text);
+
 }  // namespace soaplib

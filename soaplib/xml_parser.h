@@ -33,7 +33,8 @@ protected:
     ~XmlHandler() = default;
 };
 
-// Parses a whole document with the system's parser. Throws one of the two errors below.
+// Parses a whole document with the system's parser. Throws one of the two errors below, or that of a bound
+// in response_limits.h.
 void ParseXml(std::string_view document, XmlHandler& handler);
 
 inline SOAPException MalformedXmlError(const char* reason, unsigned long line) {

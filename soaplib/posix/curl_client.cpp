@@ -66,6 +66,7 @@ struct Exchange {
     CURL* handle;
     HttpResponse response;
     int attempts = 0;
+    bool hasAllHeaders = false;
     bool isOutOfMemory = false;
 
     // When a kept connection dies without an answer, libcurl connects anew to send the request again. The
@@ -95,7 +96,9 @@ struct Exchange {
     }
 
     void TakeHeader(std::string_view line) {
+        if (TrimXmlSpace(line).empty()) hasAllHeaders = true;
         if (!line.starts_with("HTTP/")) return;
+        hasAllHeaders = false;  // Those before were a tunnel's, or an interim response's.
         const std::size_t afterStatus = line.find(' ', line.find(' ') + 1);
         response.reason = TrimXmlSpace(line.substr(std::min(afterStatus, line.size())));
     }
@@ -120,17 +123,20 @@ public:
         }
     }
 
-    HttpResponse Post(std::span<const std::string> headers, std::string_view body) override {
+    HttpResponse Post(std::span<const std::string> headers, std::string_view body, bool keepAlive) override {
         Exchange exchange{handle_.get()};
         const HeaderList headerList = ListOf(headers);
         Set(CURLOPT_HTTPHEADER, headerList.get());
         Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
         Set(CURLOPT_POSTFIELDS, body.data());
+        Set(CURLOPT_FORBID_REUSE, keepAlive ? 0L : 1L);
         for (const CURLoption context : {CURLOPT_PREREQDATA, CURLOPT_HEADERDATA, CURLOPT_WRITEDATA})
             Set(context, &exchange);
 
         if (const CURLcode code = curl_easy_perform(handle_.get()); code != CURLE_OK)
             ThrowFailure(code, exchange);
+        // libcurl takes a connection that closes among the headers for a response without a body.
+        if (!exchange.hasAllHeaders) throw HttpError(route_, HttpFailure::ConnectionLost, {});
 
         exchange.response.status = static_cast<int>(Get<long>(handle_.get(), CURLINFO_RESPONSE_CODE));
         if (const char* type = Get<const char*>(handle_.get(), CURLINFO_CONTENT_TYPE))
@@ -151,13 +157,8 @@ private:
         Set(CURLOPT_PROXY, route_.proxy ? route_.proxy->WithoutCredentials().c_str() : "");
         if (!route_.proxy || !route_.proxy->credentials) return;
         // libcurl percent-decodes these two.
-        const auto escaped = [](std::string_view text) {
-            std::string result;
-            for (const char c : text) result += c == '%' ? "%25" : std::string(1, c);
-            return result;
-        };
-        Set(CURLOPT_PROXYUSERNAME, escaped(route_.proxy->credentials->user).c_str());
-        Set(CURLOPT_PROXYPASSWORD, escaped(route_.proxy->credentials->password).c_str());
+        Set(CURLOPT_PROXYUSERNAME, EscapeUriPart(route_.proxy->credentials->user).c_str());
+        Set(CURLOPT_PROXYPASSWORD, EscapeUriPart(route_.proxy->credentials->password).c_str());
     }
 
     [[noreturn]] void ThrowFailure(CURLcode code, const Exchange& exchange) const {

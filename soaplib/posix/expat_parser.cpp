@@ -1,9 +1,12 @@
 #include <expat.h>
 
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <vector>
 
+#include "platform/text.h"
+#include "soaplib/response_limits.h"
 #include "soaplib/xml_parser.h"
 
 namespace soaplib {
@@ -21,6 +24,29 @@ XmlName SplitName(std::string_view joined) {
     return {joined.substr(separator + 1), joined.substr(0, separator)};
 }
 
+// Expat writes out the namespace of every attribute of a tag before any handler can object, so only its
+// allocator can stop a tag of many attributes in a long namespace. That gets no context: the meter which is
+// alive on the thread is charged.
+class MemoryMeter {
+public:
+    explicit MemoryMeter(std::size_t documentSize) : budget_(documentSize) { current = this; }
+    ~MemoryMeter() { current = nullptr; }
+    MemoryMeter(const MemoryMeter&) = delete;
+    MemoryMeter& operator=(const MemoryMeter&) = delete;
+
+    static void* Allocate(std::size_t size) { return Reallocate(nullptr, size); }
+    static void* Reallocate(void* block, std::size_t size) {
+        return current->budget_.Spend(size) ? std::realloc(block, size) : nullptr;
+    }
+
+private:
+    static inline thread_local MemoryMeter* current = nullptr;
+
+    ExpansionBudget budget_;
+};
+
+constexpr XML_Memory_Handling_Suite kMeteredMemory{MemoryMeter::Allocate, MemoryMeter::Reallocate, std::free};
+
 class ExpatParser {
 public:
     explicit ExpatParser(XmlHandler& handler) : handler_(handler) {
@@ -28,6 +54,7 @@ public:
         XML_SetUserData(parser_.get(), this);
         XML_SetElementHandler(parser_.get(), Callback<&ExpatParser::OnStart>, Callback<&ExpatParser::OnEnd>);
         XML_SetCharacterDataHandler(parser_.get(), Callback<&ExpatParser::OnText>);
+        XML_SetStartNamespaceDeclHandler(parser_.get(), Callback<&ExpatParser::OnNamespace>);
         XML_SetStartDoctypeDeclHandler(parser_.get(), Callback<&ExpatParser::OnDoctype>);
     }
 
@@ -55,10 +82,15 @@ private:
         }
     }
 
+    void OnNamespace(const char* /*prefix*/, const char* nameSpace) {
+        CheckNamespace(vq::platform::ViewOf(nameSpace));
+    }
+
     void OnStart(const char* name, const char** namesAndValues) {
         attributes_.clear();
         for (const char** pair = namesAndValues; *pair != nullptr; pair += 2)
             attributes_.push_back({SplitName(pair[0]), pair[1]});
+        CheckAttributeCount(attributes_.size());
         handler_.StartElement(SplitName(name), attributes_);
     }
 
@@ -80,7 +112,7 @@ private:
 
     XmlHandler& handler_;
     std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser_{
-        XML_ParserCreateNS(nullptr, kNamespaceSeparator), XML_ParserFree};
+        XML_ParserCreate_MM(nullptr, &kMeteredMemory, &kNamespaceSeparator), XML_ParserFree};
     std::vector<XmlAttribute> attributes_;
     std::exception_ptr failure_;
 };
@@ -88,6 +120,7 @@ private:
 }  // namespace
 
 void ParseXml(std::string_view document, XmlHandler& handler) {
+    MemoryMeter meter(document.size());
     ExpatParser(handler).Parse(document);
 }
 

@@ -51,14 +51,15 @@ Result Check(const HttpRoute& route, Result result) {
 // One request with its response.
 class Exchange {
 public:
-    Exchange(const HttpRoute& route, HINTERNET connection) : route_(route) {
+    Exchange(const HttpRoute& route, HINTERNET connection, bool keepAlive) : route_(route) {
         const DWORD flags = route.endpoint.isSecure ? WINHTTP_FLAG_SECURE : 0;
         request_.reset(Check(
             route_,
             WinHttpOpenRequest(connection, L"POST", ToWide(route.endpoint.target).c_str(), nullptr,
                                WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES,
                                flags | WINHTTP_FLAG_ESCAPE_DISABLE | WINHTTP_FLAG_ESCAPE_DISABLE_QUERY)));
-        SetOption(WINHTTP_OPTION_DISABLE_FEATURE, WINHTTP_DISABLE_COOKIES | WINHTTP_DISABLE_REDIRECTS);
+        SetOption(WINHTTP_OPTION_DISABLE_FEATURE, WINHTTP_DISABLE_COOKIES | WINHTTP_DISABLE_REDIRECTS |
+                                                      (keepAlive ? 0 : WINHTTP_DISABLE_KEEP_ALIVE));
         // Never answer a challenge with the user's Windows account.
         SetOption(WINHTTP_OPTION_AUTOLOGON_POLICY, WINHTTP_AUTOLOGON_SECURITY_LEVEL_HIGH);
         if (route.proxy && route.proxy->credentials) PresentToProxy(*route.proxy->credentials);
@@ -172,15 +173,15 @@ public:
                                                        route_.endpoint.port, 0)));
     }
 
-    HttpResponse Post(std::span<const std::string> headers, std::string_view body) override {
-        Exchange exchange(route_, connection_.get());
+    HttpResponse Post(std::span<const std::string> headers, std::string_view body, bool keepAlive) override {
+        Exchange exchange(route_, connection_.get(), keepAlive);
         exchange.Send(headers, body);
         return exchange.Receive();
     }
 
 private:
     const HttpRoute route_;
-    Handle session_;  // Keeps the open connections.
+    Handle session_;
     Handle connection_;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/library.h"
+#include "soaplib/response_limits.h"
 #include "soaplib/win32/wide_text.h"
 #include "soaplib/win32/xmllite_text.h"
 #include "soaplib/xml_parser.h"
@@ -95,7 +96,7 @@ private:
     void OnStart() {
         const bool isEmpty = reader_->IsEmptyElement() != FALSE;
         const std::string name = Read(&IXmlReader::GetLocalName);
-        const std::string nameSpace = Read(&IXmlReader::GetNamespaceUri);
+        const std::string nameSpace = ReadNamespace();
         ReadAttributes();
         hasRoot_ = true;
         ++depth_;
@@ -116,12 +117,21 @@ private:
         attributeTexts_.clear();
         for (bool more = Check(reader_->MoveToFirstAttribute()); more;
              more = Check(reader_->MoveToNextAttribute())) {
-            attributeTexts_.push_back({Read(&IXmlReader::GetLocalName), Read(&IXmlReader::GetNamespaceUri),
-                                       Read(&IXmlReader::GetValue)});
+            std::string nameSpace = ReadNamespace();
+            if (nameSpace == kDeclarationNamespace) continue;
+            attributeTexts_.push_back(
+                {Read(&IXmlReader::GetLocalName), std::move(nameSpace), Read(&IXmlReader::GetValue)});
+            CheckAttributeCount(attributeTexts_.size());
         }
         attributes_.clear();
         for (const auto& [name, nameSpace, value] : attributeTexts_)
-            if (nameSpace != kDeclarationNamespace) attributes_.push_back({{name, nameSpace}, value});
+            attributes_.push_back({{name, nameSpace}, value});
+    }
+
+    std::string ReadNamespace() {
+        std::string nameSpace = Read(&IXmlReader::GetNamespaceUri);
+        CheckNamespace(nameSpace);
+        return nameSpace;
     }
 
     template <class Getter>

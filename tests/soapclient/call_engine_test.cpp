@@ -63,6 +63,13 @@ TEST_F(CallEngine, TheCacheKeepsTheConnectionWithItsEndpointAndStyle) {
     EXPECT_EQ(requests[1].head + requests[1].body, requests[0].head + requests[0].body);
 }
 
+TEST_F(CallEngine, WithoutTheCacheEachCallHasItsOwnConnection) {
+    const Object proxy = Proxy(server_.Url());
+    proxy.Call("echo", {"first"});
+    proxy.Call("echo", {"second"});
+    EXPECT_EQ(server_.Requests().at(1).connection, 2);
+}
+
 TEST_F(CallEngine, AProxyKeepsTheCredentialsThatItWasCreatedWith) {
     const std::string withOwnUser = "http://own:pw@127.0.0.1:" + std::to_string(server_.Port()) + "/port";
     connection.Call("SetBasicAuthentication", {"", "me@home/", "p:#?"});

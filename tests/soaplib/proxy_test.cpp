@@ -72,7 +72,7 @@ TEST(Proxy, ReadsEveryFramingOfTheBody) {
     const Reply replies[] = {
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + chunks + "0\r\n\r\n"},
         Reply::HangUp("HTTP/1.0 200 OK\r\n\r\n" + body),
-        Reply::Http("200 OK", SoapEnvelope("<r><a>\xE9</a></r>"), "text/xml; charset=ISO-8859-1"),
+        Reply::Http("200 OK", SoapEnvelope("<r><a>\xE9</a></r>"), "text/xml; charset=\"ISO-8859-1\""),
         Reply::Http("200 OK",
                     "<?xml version='1.0' encoding='ISO-8859-1'?>" + SoapEnvelope("<r><a>\xE9</a></r>")),
     };
@@ -84,10 +84,13 @@ TEST(Proxy, ReadsEveryFramingOfTheBody) {
 }
 
 TEST(Proxy, AOneWayCallNeedsNoBody) {
-    const ScriptedServer server{
-        Reply::Http("202 Accepted", ""), Reply::Http("200 OK", "\r\n"), {"HTTP/1.1 204 No Content\r\n\r\n"}};
+    const ScriptedServer server{Reply::Http("202 Accepted", ""),
+                                Reply::Http("200 OK", "\r\n"),
+                                {"HTTP/1.1 204 No Content\r\n\r\n"},
+                                {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n"},
+                                Reply::HangUp("HTTP/1.0 200 OK\r\n\r\n")};
     const SOAPProxyPtr proxy = RpcProxy(server.Url());
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 5; ++i)
         EXPECT_EQ(proxy->Execute(SOAPMethod("m", "urn:n")).GetMethodElement().GetParameterCount(), 0U);
 }
 
@@ -99,18 +102,6 @@ TEST(Proxy, CarriesMegabytes) {
     EXPECT_TRUE(Echo(*RpcProxy(mirror.Url()), text) == text);
 }
 
-// The failure strikes a kept connection, which is where an HTTP library is tempted to try again.
-template <class Exception>
-void ExpectFailureAndRecovery(const Reply& reply, std::string_view message, int timeout = kPatientTimeout) {
-    SCOPED_TRACE(reply.bytes);
-    const ScriptedServer server{Answer("before"), reply, Answer("after")};
-    const SOAPProxyPtr proxy = RpcProxy(server.Url(), timeout);
-    EXPECT_EQ(Echo(*proxy), "before");
-    EXPECT_TRUE(FailsWith<Exception>(message, [&] { Echo(*proxy); }));
-    EXPECT_EQ(Echo(*proxy), "after");
-    EXPECT_EQ(server.Requests().size(), 3U);
-}
-
 TEST(Proxy, ReportsAnAnswerThatIsNoResult) {
     const std::pair<Reply, const char*> cases[] = {
         {Reply::Http("404 Not Found", "<!DOCTYPE html><html>", "text/html"), "HTTP status 404 Not Found"},
@@ -119,6 +110,8 @@ TEST(Proxy, ReportsAnAnswerThatIsNoResult) {
         {Reply::Http("401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"r\"", ""), "HTTP status 401"},
         {Reply::Http("307 Elsewhere\r\nLocation: /other", ""), "HTTP status 307"},
         {Reply::Http("200 OK", "<env:Envel"), "not well-formed XML"},
+        {Reply::Http("200 OK", SoapEnvelope("<r><a>\xA4</a></r>"), "text/xml; charset=ISO-8859-15"),
+         "not well-formed XML"},
     };
     for (const auto& [reply, message] : cases) ExpectFailureAndRecovery<SOAPException>(reply, message);
     ExpectFailureAndRecovery<SOAPFaultException>(Reply::Fault("env:Server", "no stock"), ">no stock<");

@@ -8,12 +8,6 @@ using namespace vq::test;
 
 constexpr std::string_view kService = "echo.php";
 
-SOAPProxyPtr Through(const HttpProxy& gate, const std::string& url) {
-    const std::string gateUrl =
-        "http://" + gate.user + ':' + gate.password + '@' + gate.host + ':' + std::to_string(gate.port);
-    return InitSOAPProxyEx(url, gateUrl, kPatientTimeout, BindingStyle::Rpc, false);
-}
-
 TEST(RealPeers, AServiceEchoesAnyTextAndItsFaults) {
     const SOAPProxyPtr proxy = RpcProxy(ServiceUrl(kService));
     for (const char* text :
@@ -45,15 +39,6 @@ TEST(RealPeers, AnHttpProxyLetsTheRightCredentialsThrough) {
     gate.password = "wrong";
     EXPECT_THROW(Echo(*Through(gate, ServiceUrl(kService))), SOAPException);
     EXPECT_TRUE(FailsWith("through the proxy", [&] { Echo(*Through(gate, SecureServiceUrl(kService))); }));
-}
-
-TEST(RealPeers, TheProxyCredentialsStayOutOfItsTunnel) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Wine's WinHTTP presents no credentials when it asks for a tunnel";
-#endif
-    const SOAPProxyPtr proxy = Through(RunningHttpProxy(), SecureServiceUrl(kService));
-    EXPECT_EQ(Echo(*proxy, "tunnelled"), "tunnelled");
-    EXPECT_EQ(Call(*proxy, "requestHeader", "Proxy-Authorization"), "");
 }
 
 }  // namespace

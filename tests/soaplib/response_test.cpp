@@ -30,14 +30,32 @@ std::string Repeated(const std::string& text, int count) {
     return result;
 }
 
+// The attributes <name>0='' to <name><count - 1>=''.
+std::string Attributes(const std::string& name, int count) {
+    std::string attributes;
+    while (count-- > 0) attributes += ' ' + name + std::to_string(count) + "=''";
+    return attributes;
+}
+
 // The values v0 to v<levels>, each but the last referring `fanOut` times to the next.
-std::string ReferenceLadder(int levels, int fanOut) {
+std::string ReferenceLadder(int levels, int fanOut, const std::string& lastContent = "x") {
     std::string body = "<r><a href='#v0'/></r>";
     for (int i = 0; i < levels; ++i) {
         const std::string reference = "<a href='#v" + std::to_string(i + 1) + "'/>";
         body += "<v id='v" + std::to_string(i) + "'>" + Repeated(reference, fanOut) + "</v>";
     }
-    return body + "<v id='v" + std::to_string(levels) + "'>" + std::string(1000, 'x') + "</v>";
+    return body + "<v id='v" + std::to_string(levels) + "'>" + lastContent + "</v>";
+}
+
+// One accessor that gathers 200 new attributes at each of 200 hops.
+std::string ChainOfAttributes() {
+    constexpr int kCount = 200;
+    std::string body = "<r><a href='#0'/></r>";
+    for (int i = 0; i < kCount; ++i) {
+        body += "<v id='" + std::to_string(i) + "' href='#" + std::to_string(i + 1) + "'" +
+                Attributes("hop" + std::to_string(i) + "_", kCount) + "/>";
+    }
+    return body + "<v id='" + std::to_string(kCount) + "'/>";
 }
 
 TEST(Response, ReadsTheBody) {
@@ -132,8 +150,7 @@ TEST(Response, RefusesADocumentThatIsCutAnywhere) {
 
 TEST(Response, RefusesBrokenAndHostileDocuments) {
     const std::string whole = SoapEnvelope("<r><a>1</a></r>");
-    std::string attributes;
-    for (int i = 0; i < 300; ++i) attributes += " a" + std::to_string(i) + "=''";
+    const std::string huge(100'000, 'n');
 
     const std::pair<std::string, const char*> cases[] = {
         {"Service unavailable", "not well-formed XML"},
@@ -147,14 +164,20 @@ TEST(Response, RefusesBrokenAndHostileDocuments) {
          "no SOAP 1.1 envelope"},
         {"<Envelope xmlns='http://schemas.xmlsoap.org/soap/envelope/'/>", "has no Body"},
         {SoapEnvelope(Repeated("<a>", 100000) + Repeated("</a>", 100000)), "nested more than 256"},
-        {SoapEnvelope("<r" + attributes + "/>"), "more than 256 attributes"},
+        {SoapEnvelope("<r" + Attributes("a", 300) + "/>"), "more than 256 attributes"},
         {SoapEnvelope("<r xmlns='" + std::string(3000, 'n') + "'/>"), "namespace of more than"},
+        {SoapEnvelope("<r xmlns:p='" + huge + "'" + Attributes("p:a", 2000) + "/>"),
+         "namespace of more than"},
         {SoapEnvelope("<r><a href='#1'/></r>"), "'1' leads to no element"},
         {SoapEnvelope("<r><a href='#1'/></r><v id='1'/><v id='1'/>"), "several elements"},
         {SoapEnvelope("<r><a href='#1'/></r><v id='1'><b href='#2'/></v><v id='2' href='#1'/>"), "cycle"},
         {SoapEnvelope("<r id='1'><a href='#1'/></r>"), "cycle"},
         {SoapEnvelope(ReferenceLadder(1000, 1)), "nested more than 256"},
         {SoapEnvelope(ReferenceLadder(12, 10)), "expand to too much data"},
+        {SoapEnvelope(ReferenceLadder(3, 10, huge)), "expand to too much data"},
+        {SoapEnvelope(ReferenceLadder(3, 10, "<" + huge + "/>")), "expand to too much data"},
+        {SoapEnvelope(ReferenceLadder(3, 10, "<a b='" + huge + "'/>")), "expand to too much data"},
+        {SoapEnvelope(ChainOfAttributes()), "expand to too much data"},
     };
     for (const auto& [document, message] : cases)
         EXPECT_TRUE(FailsWith(message, [&text = document] { Read(text); })) << document.substr(0, 400);

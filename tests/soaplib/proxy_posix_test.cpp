@@ -1,0 +1,23 @@
+// Left out of the Windows build, which is tested under Wine: its WinHTTP can do neither of these.
+#include "tests/soaplib/helpers.h"
+
+namespace soaplib {
+namespace {
+
+// Wine reports such a response as whole.
+TEST(Proxy, AResponseCutBeforeItsBodyIsNoAnswerToAOneWayCall) {
+    for (const char* lastBytes : {"HTTP/1.1 200 OK\r\n", "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nCont",
+                                  "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n",
+                                  "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"})
+        ExpectFailureAndRecovery<SOAPSocketException>(vq::test::Reply::HangUp(lastBytes), "connection ended");
+}
+
+// Wine presents no credentials when it asks a proxy for a tunnel.
+TEST(RealPeers, TheProxyCredentialsOpenATunnelAndStayOutOfIt) {
+    const SOAPProxyPtr proxy = Through(vq::test::RunningHttpProxy(), vq::test::SecureServiceUrl("echo.php"));
+    EXPECT_EQ(Echo(*proxy, "tunnelled"), "tunnelled");
+    EXPECT_EQ(Call(*proxy, "requestHeader", "Proxy-Authorization"), "");
+}
+
+}  // namespace
+}  // namespace soaplib
