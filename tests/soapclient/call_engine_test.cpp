@@ -136,9 +136,13 @@ TEST_F(CallEngine, ABrokenAnswerIsExplainedAndTheProxyWorksAgain) {
     }
 
     const RefusingServer refusing;
-    const Object refused = RaisedBy(Proxy(refusing.Url()), "echo", {""});
+    connection.Call("UseConnectionCache", {false});
+    const Object proxy = Proxy(refusing.Url());
+    const Object refused = RaisedBy(proxy, "echo", {""});
     EXPECT_PRED_FORMAT2(IsSubstring, "connect", refused.Get("text").Text());
     EXPECT_EQ(refused.Call("getFaultString"), "");
+    proxy.Set("endpoint", server_.Url());
+    EXPECT_EQ(proxy.Call("echo", {"after"}), "answer");
 }
 
 // Creates a proxy and calls it, with the next allocation failing each time, until a run needs no more.

@@ -1,4 +1,4 @@
-// Left out of the Windows build, which is tested under Wine: its WinHTTP can do neither of these.
+// Left out of the Windows build, which is tested under Wine: its WinHTTP fails each of these.
 #include "tests/soaplib/helpers.h"
 
 namespace soaplib {
@@ -10,6 +10,14 @@ TEST(Proxy, AResponseCutBeforeItsBodyIsNoAnswerToAOneWayCall) {
                                   "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n",
                                   "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"})
         ExpectFailureAndRecovery<SOAPSocketException>(vq::test::Reply::HangUp(lastBytes), "connection ended");
+}
+
+// Wine reports an error for a chunked body without a chunk.
+TEST(Proxy, AnEmptyChunkedBodyAnswersAOneWayCall) {
+    const vq::test::ScriptedServer server{
+        vq::test::Reply{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n"}};
+    EXPECT_EQ(
+        RpcProxy(server.Url())->Execute(SOAPMethod("m", "urn:n")).GetMethodElement().GetParameterCount(), 0U);
 }
 
 // Wine presents no credentials when it asks a proxy for a tunnel.

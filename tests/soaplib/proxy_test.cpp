@@ -87,10 +87,9 @@ TEST(Proxy, AOneWayCallNeedsNoBody) {
     const ScriptedServer server{Reply::Http("202 Accepted", ""),
                                 Reply::Http("200 OK", "\r\n"),
                                 {"HTTP/1.1 204 No Content\r\n\r\n"},
-                                {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n"},
                                 Reply::HangUp("HTTP/1.0 200 OK\r\n\r\n")};
     const SOAPProxyPtr proxy = RpcProxy(server.Url());
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 4; ++i)
         EXPECT_EQ(proxy->Execute(SOAPMethod("m", "urn:n")).GetMethodElement().GetParameterCount(), 0U);
 }
 
