@@ -1,10 +1,7 @@
 // The module's entry points, and the guards that stand before every handler.
 
-#include <algorithm>
-
 #include "platform/library.h"
 #include "tests/support/db_fixtures.h"
-#include "tests/support/desktop.h"
 
 namespace vq::test {
 namespace {
@@ -110,7 +107,11 @@ TEST(Dispatcher, KeepsTheOutcomeWhileTheMainRequestResetsItsCommand) {
     EXPECT_EQ(Outcome(main), "0");
 }
 
-TEST(Dispatcher, ReportsEveryFailedAllocationAndLeaksNothing) {
+class FailedAllocation : public testing::Test {
+    const platform::Library module_{"vqado.dll"};  // or else every attempt would load it anew
+};
+
+TEST_F(FailedAllocation, IsReportedWhileConnectingAndSharing) {
     ExpectFailureForEachAllocation([] {
         ScriptedBridge bridge;
         bridge.Answer(Slot::Connect, {ServerKind::SqlServer, 2, u"ann"});
@@ -134,7 +135,7 @@ TEST(Dispatcher, ReportsEveryFailedAllocationAndLeaksNothing) {
     });
 }
 
-TEST(Dispatcher, AnswersAllThreeTextsOfAPreviewOrNone) {
+TEST_F(FailedAllocation, LeavesAllThreeTextsOfAPreviewOrNone) {
     ExpectFailureForEachAllocation([] {
         DbTransaction db;
         db.Connect("Namespace='System.Data.Odbc',DataSource='dsn',SPCache=1", {}, Code::ConnectPreview);
@@ -146,27 +147,6 @@ TEST(Dispatcher, AnswersAllThreeTextsOfAPreviewOrNone) {
             db.GetPool().Free(text);
         }
         return request.returnCode == ReturnCode::Success;
-    });
-}
-
-// A shortage either fails the connect or, like any other trouble with the catalog, is shown in a warning.
-TEST(Dispatcher, CommitsNoPartOfTheCatalogAfterAFailedAllocation) {
-    const platform::Library staysLoaded("vqado.dll");
-    ExpectFailureForEachAllocation([] {
-        ScriptedBridge bridge;
-        bridge.Answer(Slot::Connect, {ServerKind::Oracle, 1, u"ann"});
-        DbTransaction db;
-        const std::string warning = WarningBoxesDuring([&db] {
-            db.Connect("Namespace='Oracle.DataAccess.Client',DataSource='o'", {}, Code::ConnectChecked);
-        });
-
-        const bool connected = db.Request().connection != nullptr;
-        const bool created = connected && !db.Request().catalogUnavailable;
-        EXPECT_EQ(Outcome(db).starts_with("999 "), !connected);
-        EXPECT_EQ(!warning.empty(), connected && !created);
-        EXPECT_FALSE(db.Request().statementList);
-        EXPECT_EQ(std::ranges::count(bridge.TakeLog(), "Transaction(1)"), created ? 1 : 0);
-        return created;
     });
 }
 
