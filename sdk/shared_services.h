@@ -65,8 +65,7 @@ struct SqlTextBuffer {
     char16_t* end;
     char16_t* lineMark;
     char16_t* statementStart;
-    std::byte reserved14[10];
-    std::uintptr_t stateA;  // what to give to the next HostSqlBufferOpen that continues these statements
+    std::byte reserved14[14];
     std::int16_t statementCount;  // statements ended since the buffer was opened
 };
 #pragma pack(pop)
@@ -104,7 +103,7 @@ HostList* VQ_CALL HostListCreate(HostPool* pool, std::uint32_t tag);
 bool VQ_CALL HostListAppend(HostList* list, void* item);
 void* VQ_CALL HostListFirst(HostList* list);
 void* VQ_CALL HostListNext(HostList* list);
-void VQ_CALL HostListDeleteCurrent(HostList* list);  // does not free the item; Next answers the one after
+void VQ_CALL HostListDeleteCurrent(HostList* list);  // frees the item too; Next answers the one after
 void VQ_CALL HostListDestroy(HostList* list);        // leaves the items alone
 void VQ_CALL HostListDestroyAll(HostList* list);     // frees the items into the list's pool too
 

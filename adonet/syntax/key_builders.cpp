@@ -23,14 +23,13 @@ char16_t* SeekLast(HostList* statements) {
 }
 
 // Takes the CREATE TABLE statement back from the runtime, and answers it without its closing parenthesis.
-std::u16string ReopenLastStatement(DbRequest& request, Pool pool) {
+std::u16string ReopenLastStatement(DbRequest& request) {
     char16_t* last = SeekLast(request.statementList);
     const std::size_t close = platform::ViewOf(last).rfind(u')');
     if (close == std::u16string_view::npos) throw BuildError(u"No CREATE TABLE statement to add the key to.");
 
     std::u16string text(last, close);
     HostListDeleteCurrent(request.statementList);
-    pool.Free(last);
     request.argumentA = request.savedBufferA;
     request.countArgument = request.savedBufferCount;
     return text;
@@ -70,8 +69,7 @@ HRESULT CatalogManager::BuildPrimaryKeyElement() {
     return EmitScript(request_, [&] {
         if (syntax_.PrimaryKeyElement.empty()) throw MissingPattern({});
         const std::vector keys{&RequireRecord(request_.ArgumentAs<PrimaryKeyRecord>(), u"primary key")};
-        DdlScript script =
-            ExtendCreateTable(ReopenLastStatement(request_, pool_), {syntax_, quoteChar_}, keys);
+        DdlScript script = ExtendCreateTable(ReopenLastStatement(request_), {syntax_, quoteChar_}, keys);
         if (request_.ddlOption) script.pacing = Pacing::WhenBufferIsFull;
         return script;
     });
@@ -81,7 +79,7 @@ HRESULT CatalogManager::BuildForeignKeyElements() {
     return EmitScript(request_, [&] {
         if (syntax_.ForeignKeyElement.empty()) throw MissingPattern({});
         const ForeignKeys keys = ItemsOf<ForeignKeyRecord>(request_.ArgumentAs<HostList>());
-        return ExtendCreateTable(ReopenLastStatement(request_, pool_), {syntax_, quoteChar_}, keys);
+        return ExtendCreateTable(ReopenLastStatement(request_), {syntax_, quoteChar_}, keys);
     });
 }
 

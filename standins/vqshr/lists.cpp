@@ -38,7 +38,9 @@ VQ_EXPORT void VQ_CALL HostListDeleteCurrent(HostList* list) {
     if (!ledger::IsUsable(list)) return;
     if (list->next == 0 || list->next > list->items.size())
         return ledger::ReportFault("deletion from a list whose cursor is on no item");
-    list->items.erase(list->items.begin() + static_cast<std::ptrdiff_t>(--list->next));
+    const auto current = list->items.begin() + static_cast<std::ptrdiff_t>(--list->next);
+    ledger::Free(list->pool, *current);
+    list->items.erase(current);
 }
 
 VQ_EXPORT void VQ_CALL HostListDestroy(HostList* list) {

@@ -51,7 +51,7 @@ bool AddStatement(DbRequest* request, const std::u16string& statement) {
 
 }  // namespace
 
-VQ_EXPORT bool VQ_CALL HostSqlBufferOpen(DbRequest* request, std::int32_t sizeHint, std::uintptr_t stateA,
+VQ_EXPORT bool VQ_CALL HostSqlBufferOpen(DbRequest* request, std::int32_t sizeHint, std::uintptr_t /*stateA*/,
                                          std::int16_t /*stateCount*/, SqlTextBuffer** out) {
     *out = nullptr;
     auto* buffer = ledger::New<StatementBuffer>(request->pool);
@@ -60,7 +60,6 @@ VQ_EXPORT bool VQ_CALL HostSqlBufferOpen(DbRequest* request, std::int32_t sizeHi
         HostSqlBufferClose(request, buffer);
         return NoMemory(request);
     }
-    buffer->stateA = stateA;
     *out = buffer;
     return true;
 }

@@ -69,7 +69,6 @@ VQ_EXPORT void VQ_CALL VmRemoveWatch(VmDebugHooks* hooks, VmWatch* watch) {
     while (item && item != watch) item = HostListNext(hooks->watchList);
     Require(item != nullptr, "a stale watch was removed");
     HostListDeleteCurrent(hooks->watchList);
-    HostPoolFree(hooks->pool, watch);
 }
 
 VQ_EXPORT const VmLocation* VQ_CALL VmCurrentFrame(VmContext* context) {

@@ -67,11 +67,8 @@ TEST_F(SharedServices, FailedReallocationKeepsTheBlock) {
 TEST_F(SharedServices, ListWalkGoesOnAfterADeletion) {
     PoolList<int> numbers(pool_);
     for (int number : {1, 2, 3, 4}) numbers.Append() = number;
-    for (int& number : numbers.Items()) {
-        if (number == 3) continue;
-        HostListDeleteCurrent(numbers.Get());
-        pool_.Free(&number);
-    }
+    for (const int number : numbers.Items())
+        if (number != 3) HostListDeleteCurrent(numbers.Get());
     EXPECT_THAT(ItemsOf<int>(numbers.Get()), ElementsAre(testing::Pointee(3)));
 }
 
