@@ -11,8 +11,8 @@
 #include "adonet/connection.h"
 #include "adonet/dialect/dialect.h"
 #include "adonet/messages.h"
-#include "adonet/syntax/sql_text.h"
 #include "adonet/text.h"
+#include "platform/letter_case.h"
 
 namespace vq::ado {
 namespace {
@@ -164,10 +164,8 @@ HRESULT CatalogManager::ReadColumnAttributes(HostSortedTable* lookup, const std:
 }
 
 std::u16string CatalogManager::LookupKey(std::u16string_view column) const {
-    std::u16string key(column);
-    if (connection_.GetDialect().ProbeCaseSensitivity() != IdentifierCase::Unchanged)
-        FoldCase(key.data(), IdentifierCase::Upper);
-    return key;
+    const bool keepsCase = connection_.GetDialect().ProbeCaseSensitivity() == IdentifierCase::Unchanged;
+    return keepsCase ? std::u16string(column) : platform::Uppered(column);
 }
 
 }  // namespace vq::ado

@@ -8,6 +8,7 @@ namespace {
 
 using Code = FunctionCode;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -192,6 +193,29 @@ TEST(CatalogReads, MalformedRowsFailAndLeaveNothingBehind) {
     });
     ExpectFailureForEachAllocation(
         [&] { return CatalogCache(db, Code::ReadDisplayFormats).Get() != nullptr; });
+}
+
+// Of vqcatcol, with a label, a mask and the bitmap flag off.
+Variant StoredColumn(const char16_t* name, const std::u16string& label) {
+    return Row({u"T", u"", name, label, 0, {}, 0, 0, u"mask", 0, 0, 0, {}, u"N", {}, {}, {}});
+}
+
+TEST(CatalogReads, FindAColumnInAnyLetterCaseAndChangeOnlyWhatIsStored) {
+    ScriptedDb db(kOdbcEscape);
+    const CatalogCache noStyles(db, Code::ReadEditStyles);
+    db.Request().editStyleCache = noStyles.Get();
+    db.bridge.TakeLog();
+    db.bridge.Answer(Slot::QueryRows,
+                     {Row({StoredColumn(u"caf\u00E9", u"earlier"), StoredColumn(u"unasked", u"other"),
+                           StoredColumn(u"Caf\u00E9", std::u16string(600, u'x'))}),
+                      3});
+    ColumnRecord column{.displayFormat = db.Keep("unresolved"), .bitmap = 1};
+    EXPECT_EQ(ReadForTables(db, u"o'", u"t", u"CAF\u00C9", column), ReturnCode::Success);
+
+    EXPECT_EQ(TakeAttributes(db, column), std::string(511, 'x') + "|-|-|-|-|-|-|0000001");
+    EXPECT_THAT(TextsSentTo(db, Slot::QueryRows),
+                ElementsAre(EndsWith("  from vqcatcol where  (vqc_tnam = 'other' and vqc_ownr = '') or  "
+                                     "(vqc_tnam = 't' and vqc_ownr = 'o''')")));
 }
 
 TEST(CatalogReads, NoTablesMeansNoQuery) {
