@@ -59,7 +59,7 @@ void Connection::QuoteIdentifier() {
         name.remove_prefix(dot + 1);
     }
     quoted += DelimitName(name, quote);
-    if (Syntax().IdentifierCase == IdentifierCase::Upper) FoldCase(quoted.data(), IdentifierCase::Upper);
+    FoldToUpper(quoted.data(), Syntax());
     std::copy_n(quoted.c_str(), quoted.size() + 1, request_.ArgumentAs<char16_t>());
 }
 

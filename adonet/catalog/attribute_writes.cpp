@@ -150,7 +150,7 @@ HRESULT CatalogManager::SaveTableAttributes() {
         const RowSaver columns{connection_, writer, QualifiedName(kColumnsCatalog), u"vqc_tnam"};
         for (const ColumnRecord& column : ListRange<ColumnRecord>(table.columns)) {
             if (Failed(hr)) break;
-            if (syntax_.IdentifierCase == IdentifierCase::Upper) FoldCase(column.name, IdentifierCase::Upper);
+            FoldToUpper(column.name, syntax_);
             hr = columns.Save(RowsAbout(u"vqc", table.name, table).AddText(u"vqc_cnam", ViewOf(column.name)),
                               rows.ColumnChanges(column), rows.NewColumnRow(column));
         }
@@ -161,10 +161,9 @@ HRESULT CatalogManager::SaveTableAttributes() {
 HRESULT CatalogManager::DeleteTableRows(bool byNewName) {
     return WriteAboutTable(request_, kDeletePieces, [&](const TableRecord& table, StatementWriter& writer) {
         const std::u16string_view name = byNewName ? ViewOf(table.newName) : table.name;
-        const HRESULT hr = writer.Emit(RowsAbout(u"vqt", name, table).Delete(QualifiedName(kTablesCatalog)));
-        return Failed(hr)
-                   ? hr
-                   : writer.Emit(RowsAbout(u"vqc", name, table).Delete(QualifiedName(kColumnsCatalog)));
+        if (Failed(writer.Emit(RowsAbout(u"vqt", name, table).Delete(QualifiedName(kTablesCatalog)))))
+            return kFail;
+        return writer.Emit(RowsAbout(u"vqc", name, table).Delete(QualifiedName(kColumnsCatalog)));
     });
 }
 

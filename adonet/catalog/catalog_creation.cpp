@@ -13,15 +13,25 @@
 #include "platform/message_box.h"
 
 namespace vq::ado {
+namespace {
 
 using platform::CopyTruncated;
 
-// While it lives, names are written without quotes, so that the server folds them as it will fold those of
-// the catalog's queries; and the request's statement buffers belong to the active window.
+std::u16string NameOnServer(const CatalogTable& table, const SyntaxRecord& syntax) {
+    std::u16string name(table.name);
+    FoldToUpper(name.data(), syntax);
+    return name;
+}
+
+}  // namespace
+
+// Creates one table. While it lives, names are written without quotes, so that the server folds them as it
+// will fold those of the catalog's queries; and the request's statement buffers belong to the active window.
 class CatalogManager::Creator {
 public:
-    explicit Creator(CatalogManager& manager)
+    Creator(CatalogManager& manager, const CatalogTable& table)
         : manager_(manager),
+          table_(table),
           request_(manager.request_),
           syntax_(manager.syntax_),
           quotedOwner_(
@@ -43,24 +53,19 @@ public:
         request_.countArgument = savedCountArgument_;
     }
 
-    HRESULT Create(const CatalogTable& table) {
+    HRESULT Create() {
         for (const auto build : {&Creator::BuildTable, &Creator::BuildIndex, &Creator::BuildGrantAllToPublic,
                                  &Creator::BuildSeedRows}) {
-            if (const HRESULT hr = (this->*build)(table); Failed(hr)) return hr;
+            if (const HRESULT hr = (this->*build)(); Failed(hr)) return hr;
             if (const HRESULT hr = ExecutePendingDDL(); Failed(hr)) return hr;
         }
         return kOk;
     }
 
-    std::u16string NameOnServer(const CatalogTable& table) const {
-        return syntax_.IdentifierCase == IdentifierCase::Upper ? platform::AsciiUppered(table.name)
-                                                               : std::u16string(table.name);
-    }
-
 private:
-    TableRecord RecordOf(const CatalogTable& table, HostList* columns) {
+    TableRecord RecordOf(HostList* columns) {
         TableRecord record{};
-        CopyTruncated(record.name, NameOnServer(table));
+        CopyTruncated(record.name, NameOnServer(table_, syntax_));
         record.owner = quotedOwner_.data();
         record.columns = columns;
         return record;
@@ -72,12 +77,12 @@ private:
         return record;
     }
 
-    HRESULT BuildTable(const CatalogTable& table) {
+    HRESULT BuildTable() {
         PoolList<ColumnRecord> columns(manager_.pool_, FreeTexts);
-        for (const CatalogColumn& column : table.columns) {
+        for (const CatalogColumn& column : table_.columns) {
             const CatalogColumnType type = ChooseCatalogColumnType(manager_.connection_, column);
             // The first table has columns of every kind.
-            if (table.name == kTablesCatalog && !type.IsOfferedBy(manager_.connection_))
+            if (table_.name == kTablesCatalog && !type.IsOfferedBy(manager_.connection_))
                 return Fail(request_, Message::NoCatalogDataType);
 
             ColumnRecord& record = AppendColumn(columns, column);
@@ -87,40 +92,40 @@ private:
             record.nullCode =
                 column.isKey && !syntax_.Flags.NullableCatalogNames ? NullCode::NotNull : NullCode::Nullable;
         }
-        TableRecord record = RecordOf(table, columns.Get());
+        TableRecord record = RecordOf(columns.Get());
         return manager_.BuildCreateTable(&record);
     }
 
-    HRESULT BuildIndex(const CatalogTable& table) {
+    HRESULT BuildIndex() {
         PoolList<IndexRecord> indexes(manager_.pool_);
         IndexRecord& index = indexes.Append();
-        CopyTruncated(index.name, table.indexName);
+        CopyTruncated(index.name, table_.indexName);
         CopyTruncated(index.owner, manager_.catalogOwner_);
         index.ascending = 1;
 
         PoolList<ColumnRecord> keys(manager_.pool_, FreeTexts);
-        for (const CatalogColumn& column : table.columns) {
+        for (const CatalogColumn& column : table_.columns) {
             if (!column.isKey || (index.keyCount > 0 && !syntax_.Flags.CompositeCatalogIndexes)) continue;
             AppendColumn(keys, column);
             ++index.keyCount;
         }
         const bool coversTheKey =
-            index.keyCount == std::ranges::count(table.columns, true, &CatalogColumn::isKey);
-        index.unique = coversTheKey || (table.name == kTablesCatalog && syntax_.Flags.UniqueCatalogIndexes);
+            index.keyCount == std::ranges::count(table_.columns, true, &CatalogColumn::isKey);
+        index.unique = coversTheKey || (table_.name == kTablesCatalog && syntax_.Flags.UniqueCatalogIndexes);
 
-        TableRecord record = RecordOf(table, keys.Get());
+        TableRecord record = RecordOf(keys.Get());
         record.indexes = indexes.Get();
         return manager_.BuildCreateIndex(&record);
     }
 
-    HRESULT BuildGrantAllToPublic(const CatalogTable& table) {
+    HRESULT BuildGrantAllToPublic() {
         if (syntax_.Grant.empty()) return kOk;
 
         const PoolList<char16_t> grantees = ListOf(u"PUBLIC");
         const PoolList<char16_t> privileges = ListOf(u"ALL");
         GrantRecord grant{
             .grantees = grantees.Get(), .privileges = privileges.Get(), .kind = GrantKind::Grant};
-        CopyTruncated(grant.tableName, NameOnServer(table));
+        CopyTruncated(grant.tableName, NameOnServer(table_, syntax_));
         CopyTruncated(grant.tableOwner, quotedOwner_);
         return manager_.BuildGrantRevoke(grant);
     }
@@ -131,12 +136,12 @@ private:
         return list;
     }
 
-    HRESULT BuildSeedRows(const CatalogTable& table) {
-        if (table.seedRows.empty()) return kOk;
+    HRESULT BuildSeedRows() {
+        if (table_.seedRows.empty()) return kOk;
 
-        const std::u16string name = (quotedOwner_.empty() ? u"" : quotedOwner_ + u'.').append(table.name);
-        StatementWriter writer(request_, table.seedPieces);
-        for (const SeedRow& row : table.seedRows) {
+        const std::u16string name = (quotedOwner_.empty() ? u"" : quotedOwner_ + u'.').append(table_.name);
+        StatementWriter writer(request_, table_.seedPieces);
+        for (const SeedRow& row : table_.seedRows) {
             const std::u16string insert = FillPlaceholders(u"insert into %s values ('%s', '%s', %s)",
                                                            {name, row.name, row.name, row.otherValues});
             if (Failed(writer.Emit(insert))) return kFail;
@@ -153,6 +158,7 @@ private:
     }
 
     CatalogManager& manager_;
+    const CatalogTable& table_;
     DbRequest& request_;
     const SyntaxRecord& syntax_;
     std::u16string quotedOwner_;
@@ -168,19 +174,18 @@ bool CatalogManager::TableExists(std::u16string_view owner, std::u16string_view 
 }
 
 HRESULT CatalogManager::EnsureCatalogTables() {
-    Creator creator(*this);
     // The enterprise server runs no DDL inside a transaction.
     const bool transacted = syntax_.Flags.ExplicitTransactions && connection_.Server() != ServerKind::Orv;
 
     for (const CatalogTable& table : CatalogTables()) {
-        if (TableExists(catalogOwner_, creator.NameOnServer(table))) continue;
+        if (TableExists(catalogOwner_, NameOnServer(table, syntax_))) continue;
         if (request_.noCatalogCreate) {
             request_.catalogUnavailable = 1;
             return kOk;
         }
 
         HRESULT hr = transacted ? connection_.BeginTransaction() : kOk;
-        if (Succeeded(hr)) hr = creator.Create(table);
+        if (Succeeded(hr)) hr = Creator(*this, table).Create();
         if (Failed(hr)) {
             connection_.Rollback();
             return hr;

@@ -46,12 +46,9 @@ const char16_t* CatalogManager::GetCatalogOwner() const {
     return catalogOwner_.empty() ? nullptr : catalogOwner_.c_str();
 }
 
-std::u16string CatalogManager::CatalogOwnerPrefix() const {
-    return catalogOwner_.empty() ? u"" : DelimitName(catalogOwner_, quoteChar_) + u'.';
-}
-
 std::u16string CatalogManager::QualifiedName(std::u16string_view catalogTable) const {
-    return CatalogOwnerPrefix().append(catalogTable);
+    std::u16string prefix = catalogOwner_.empty() ? u"" : DelimitName(catalogOwner_, quoteChar_) + u'.';
+    return prefix.append(catalogTable);
 }
 
 RowFields CatalogManager::RowsAbout(std::u16string_view prefix, std::u16string_view name,

@@ -42,9 +42,6 @@ public:
     // Null when the catalog tables have no owner. The text lives as long as this object.
     const char16_t* GetCatalogOwner() const;
 
-    // The delimited catalog owner and a dot, or nothing: what stands before the name of a catalog table.
-    std::u16string CatalogOwnerPrefix() const;
-
     bool IsCatalogOrSystemTable(std::u16string_view owner, std::u16string_view table) const;
     static bool IsCatalogColumn(std::u16string_view column, std::u16string_view table);
 
@@ -97,7 +94,6 @@ public:
 
     // Creates those that are missing, unless the runtime forbids it; then the catalog is unavailable.
     HRESULT EnsureCatalogTables();
-    bool TableExists(std::u16string_view owner, std::u16string_view name);
 
     // --- Reading the catalog: attribute_reads.cpp, catalog_rows.cpp ---
 
@@ -126,6 +122,9 @@ private:
     class Creator;
 
     void InitCatalogOwner();
+    bool TableExists(std::u16string_view owner, std::u16string_view name);
+
+    // With the delimited catalog owner and a dot before it, when there is an owner.
     std::u16string QualifiedName(std::u16string_view catalogTable) const;
 
     // Selects the rows about one table, from the catalog table whose columns start with `prefix`.

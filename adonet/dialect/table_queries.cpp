@@ -40,7 +40,7 @@ HRESULT Connection::GetAllTables() {
 HRESULT Connection::GetTables() {
     ObjectName wanted = RequestedName(request_);
     if (wanted.name.empty()) wanted.owner.clear();
-    if (Syntax().IdentifierCase == IdentifierCase::Upper) FoldCase(wanted.name.data(), IdentifierCase::Upper);
+    FoldToUpper(wanted.name.data(), Syntax());
 
     std::int32_t count = 0;
     SafeArray rows;

@@ -63,10 +63,6 @@ void DdlNames::BindTable(TemplateRenderer& renderer, const TableRecord& table) c
     renderer.Bind(u"&TableName", Name(table.name));
 }
 
-void DdlNames::FoldToUpper(char16_t* name) const {
-    if (syntax.IdentifierCase == IdentifierCase::Upper) FoldCase(name, IdentifierCase::Upper);
-}
-
 std::u16string_view RequireTemplate(std::u16string_view text, std::u16string_view message) {
     if (text.empty()) throw BuildError(message);
     return text;

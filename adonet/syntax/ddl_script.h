@@ -40,9 +40,6 @@ struct DdlNames {
 
     // Binds &TableOwner and &TableName.
     void BindTable(TemplateRenderer& renderer, const TableRecord& table) const;
-
-    // Upper-cases the name in place if the server would, so that delimiting it changes nothing.
-    void FoldToUpper(char16_t* name) const;
 };
 
 // The rest throw BuildError for what is missing.

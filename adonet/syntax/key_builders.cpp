@@ -4,6 +4,7 @@
 #include "adonet/catalog/catalog_manager.h"
 #include "adonet/messages.h"
 #include "adonet/syntax/key_renderer.h"
+#include "adonet/syntax/sql_text.h"
 #include "platform/text.h"
 
 namespace vq::ado {
@@ -96,7 +97,7 @@ HRESULT CatalogManager::ChangePrimaryKey() {
             script.statements.push_back(BuildPrimaryKeyStatement(names, *old, u"DropPrimaryKey"));
         }
         if (key && key->keyCount > 0) {
-            names.FoldToUpper(key->name);
+            FoldToUpper(key->name, syntax_);
             script.statements.push_back(BuildPrimaryKeyStatement(names, *key, u"AlterPrimaryKey"));
         }
         return script;
@@ -122,7 +123,7 @@ HRESULT CatalogManager::ChangeForeignKeys() {
                 key->changed = 0;
                 write(*key->partner, u"DropForeignKey");
             }
-            names.FoldToUpper(key->name);
+            FoldToUpper(key->name, syntax_);
             write(*key, u"AlterForeignKey");
         }
         return script;

@@ -30,4 +30,8 @@ void FoldCase(char16_t* name, IdentifierCase rule) {
         *name = rule == IdentifierCase::Upper ? platform::AsciiUpper(*name) : platform::AsciiLower(*name);
 }
 
+void FoldToUpper(char16_t* name, const SyntaxRecord& syntax) {
+    if (syntax.IdentifierCase == IdentifierCase::Upper) FoldCase(name, IdentifierCase::Upper);
+}
+
 }  // namespace vq::ado

@@ -23,4 +23,7 @@ std::u16string QuoteLiteral(DbRequest& request, std::u16string_view text);
 // left alone.
 void FoldCase(char16_t* name, IdentifierCase rule);
 
+// Upper-cases the name in place if the server would, so that delimiting it changes nothing.
+void FoldToUpper(char16_t* name, const SyntaxRecord& syntax);
+
 }  // namespace vq::ado

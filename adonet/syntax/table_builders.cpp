@@ -1,6 +1,7 @@
 #include "adonet/catalog/catalog_manager.h"
 #include "adonet/syntax/column_renderer.h"
 #include "adonet/syntax/ddl_script.h"
+#include "adonet/syntax/sql_text.h"
 #include "platform/text.h"
 
 namespace vq::ado {
@@ -12,9 +13,9 @@ IndexRecord& FirstIndexOf(const TableRecord& table) {
     return RequireRecord(FirstItemOf<IndexRecord>(table.indexes), u"index");
 }
 
-std::vector<ColumnRecord*> FoldedColumnsOf(const TableRecord& table, const DdlNames& names) {
+std::vector<ColumnRecord*> FoldedColumnsOf(const TableRecord& table, const SyntaxRecord& syntax) {
     std::vector<ColumnRecord*> columns = ItemsOf<ColumnRecord>(table.columns);
-    for (ColumnRecord* column : columns) names.FoldToUpper(column->name);
+    for (ColumnRecord* column : columns) FoldToUpper(column->name, syntax);
     return columns;
 }
 
@@ -38,7 +39,7 @@ HRESULT CatalogManager::BuildCreateTable(TableRecord* record) {
         statement.Bind(u"&Database", ViewOf(request_.databaseName));
         names.BindTable(statement, table);
 
-        const std::vector<ColumnRecord*> columns = FoldedColumnsOf(table, names);
+        const std::vector<ColumnRecord*> columns = FoldedColumnsOf(table, syntax_);
         const ColumnRenderer renderer(connection_, names, table, u"Fail to build the element token.");
         return DdlScript{{renderer.RenderTogether(statement, columns)}, columns.size()};
     });
@@ -57,7 +58,7 @@ HRESULT CatalogManager::BuildCreateIndex(TableRecord* record) {
         IndexRecord& index = FirstIndexOf(table);
         TemplateRenderer statement(RequireTemplate(syntax_.CreateIndex, u"No CreateIndex syntax."),
                                    {.malformed = kMalformedIndexOrGrant});
-        names.FoldToUpper(index.name);
+        FoldToUpper(index.name, syntax_);
         statement.Bind(u"&Database", ViewOf(request_.databaseName));
         names.BindTable(statement, table);
         statement.Bind(u"&IndexName", names.Name(index.name));
@@ -78,7 +79,7 @@ HRESULT CatalogManager::BuildAlterColumns(TableRecord* record) {
                                                    u"Fail to get element pattern: AddColumn/ModifyColumn."));
         names.BindTable(statement, table);
 
-        const std::vector<ColumnRecord*> columns = FoldedColumnsOf(table, names);
+        const std::vector<ColumnRecord*> columns = FoldedColumnsOf(table, syntax_);
         const ColumnRenderer renderer(connection_, names, table, kMalformedTemplate);
         return DdlScript{renderer.RenderTogetherOrApart(statement, columns), columns.size()};
     });
@@ -95,8 +96,8 @@ HRESULT CatalogManager::BuildDrop(const TableRecord* record, std::u16string_view
         // The runtime's record keeps its letter case.
         std::u16string owner(ViewOf(table.owner));
         std::u16string name(table.name);
-        names.FoldToUpper(owner.data());
-        names.FoldToUpper(name.data());
+        FoldToUpper(owner.data(), syntax_);
+        FoldToUpper(name.data(), syntax_);
 
         TemplateRenderer statement(text);
         statement.Bind(u"&TableOwner", names.Owner(owner));

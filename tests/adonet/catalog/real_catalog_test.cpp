@@ -97,9 +97,13 @@ TEST_P(RealCatalog, TablesAndSingleColumnsComeWithTheirAttributes) {
     Decorate(db_, saved.Column(1));
     Save(saved);
 
-    ASSERT_EQ(saved.Ask(Code::GetTablesWithAttributes), ReturnCode::Success);
-    EXPECT_EQ(TakeText(db_, FirstItemOf<TableRecord>(db_.Request().ResultAs<HostList>())->comment), "Orders");
-    EXPECT_EQ(TakeTables(db_).size(), 1U);
+    ExpectFailureForEachAllocation([&] {
+        if (saved.Ask(Code::GetTablesWithAttributes) != ReturnCode::Success) return false;
+        EXPECT_EQ(TakeText(db_, FirstItemOf<TableRecord>(db_.Request().ResultAs<HostList>())->comment),
+                  "Orders");
+        EXPECT_EQ(TakeTables(db_).size(), 1U);
+        return true;
+    });
 
     ColumnRecord asked{.name = db_.Keep("it's")};
     ExpectFailureForEachAllocation([&] {

@@ -90,6 +90,17 @@ TEST(CatalogCreation, NeedsATypeForEveryColumn) {
     EXPECT_THAT(TextsSentTo(db, Slot::Execute), IsEmpty());
 }
 
+TEST(CatalogCreation, LeavesNothingBehindWhenTheRuntimeRunsOutOfMemory) {
+    ScriptedDb db;
+    ExpectFailureForEachAllocation([&] {
+        WarningBoxesDuring([&] { ConnectLacking(db, kOracle, u"VQCATFMT"); });
+        const bool created = Outcome(db) == "0" && !std::exchange(db.Request().catalogUnavailable, 0);
+        EXPECT_THAT(db.TakeStatements(), IsEmpty());
+        db.Send(Code::Disconnect);
+        return created;
+    });
+}
+
 TEST(CatalogWrites, FollowTheServersRules) {
     const struct {
         ScriptedServer server;
