@@ -9,6 +9,18 @@
 
 namespace vq::test {
 
+// Connects with the catalog check to a server that has every catalog table but `missing`.
+inline void ConnectLacking(ScriptedDb& db, const ScriptedServer& server, std::u16string_view missing) {
+    db.bridge.Answer(Slot::Connect, {server.server, server.versionLevel, server.userName});
+    db.bridge.Handle(Slot::GetSchema, [missing](const BridgeCall& call) {
+        const bool exists = call.Text().find(platform::Utf16ToUtf8(missing)) == std::string::npos;
+        return BridgeReply{
+            .outputs = {std::int32_t{call.arguments[2] == Variant(SchemaFlags::CountOnly) && exists}}};
+    });
+    db.Connect("Namespace='" + std::string(server.providerNamespace) + "',DataSource='srv'", {},
+               FunctionCode::ConnectChecked);
+}
+
 inline std::string TextOrDash(const char16_t* text) {
     return text ? platform::Utf16ToUtf8(text) : "-";
 }

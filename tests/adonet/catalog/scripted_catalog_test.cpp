@@ -13,18 +13,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-// Connects with the catalog check to a server that has every catalog table but `missing`.
-void ConnectLacking(ScriptedDb& db, const ScriptedServer& server, std::u16string_view missing) {
-    db.bridge.Answer(Slot::Connect, {server.server, server.versionLevel, server.userName});
-    db.bridge.Handle(Slot::GetSchema, [missing](const BridgeCall& call) {
-        const bool exists = call.Text().find(platform::Utf16ToUtf8(missing)) == std::string::npos;
-        return BridgeReply{
-            .outputs = {std::int32_t{call.arguments[2] == Variant(SchemaFlags::CountOnly) && exists}}};
-    });
-    db.Connect("Namespace='" + std::string(server.providerNamespace) + "',DataSource='srv'", {},
-               Code::ConnectChecked);
-}
-
 Rows TextsSentTo(const ScriptedDb& db, Slot slot) {
     Rows texts;
     for (const BridgeCall& call : db.bridge.CallsTo(slot))
@@ -88,17 +76,6 @@ TEST(CatalogCreation, NeedsATypeForEveryColumn) {
     EXPECT_THAT(WarningBoxesDuring([&] { ConnectLacking(db, kGeneric, u"vqcattbl"); }),
                 HasSubstr("Failed to find an appropriate datatype to create catalog table.\n"));
     EXPECT_THAT(TextsSentTo(db, Slot::Execute), IsEmpty());
-}
-
-TEST(CatalogCreation, LeavesNothingBehindWhenTheRuntimeRunsOutOfMemory) {
-    ScriptedDb db;
-    ExpectFailureForEachAllocation([&] {
-        WarningBoxesDuring([&] { ConnectLacking(db, kOracle, u"VQCATFMT"); });
-        const bool created = Outcome(db) == "0" && !std::exchange(db.Request().catalogUnavailable, 0);
-        EXPECT_THAT(db.TakeStatements(), IsEmpty());
-        db.Send(Code::Disconnect);
-        return created;
-    });
 }
 
 TEST(CatalogWrites, FollowTheServersRules) {
