@@ -27,8 +27,6 @@
 #define VQ_EXPORT extern "C" VQ_VISIBLE
 
 // The host is a 32-bit program, so its layouts are fixed, and checked, on 32-bit targets only.
-#define VQ_ASSERT_OFFSET(Type, field, offset)                                                       \
-    static_assert(sizeof(void*) != 4 || offsetof(Type, field) == (offset), #Type "::" #field " is " \
-                                                                                             "misplaced")
-#define VQ_ASSERT_SIZE(Type, size) \
-    static_assert(sizeof(void*) != 4 || sizeof(Type) == (size), #Type " has the wrong size")
+#define VQ_ASSERT_OFFSET(Type, field, offset) \
+    static_assert(sizeof(void*) != 4 || offsetof(Type, field) == (offset))
+#define VQ_ASSERT_SIZE(Type, size) static_assert(sizeof(void*) != 4 || sizeof(Type) == (size))

@@ -9,7 +9,8 @@ namespace vq::platform {
 namespace {
 
 TEST(WarningBox, ShowsItsCaptionAndText) {
-    const std::string shown = test::WarningBoxesDuring([] { ShowWarningBox(nullptr, u"Caf\u00e9\nclosed", u"Shop"); });
+    const std::string shown =
+        test::WarningBoxesDuring([] { ShowWarningBox(nullptr, u"Caf\u00e9\nclosed", u"Shop"); });
     EXPECT_EQ(shown, "Shop: Caf\u00e9\nclosed\n");
 }
 
