@@ -32,6 +32,7 @@ Variant::Variant(const Variant& other) {
     } else if (other.IsArray()) {
         *this = SafeArray(other.Array());
     } else {
+        decimalHead_ = other.decimalHead_;
         value_ = other.value_;
         if (other.IsObject() && value_.object) value_.object->AddRef();
     }

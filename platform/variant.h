@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -49,9 +50,12 @@ public:
 
     Variant(const Variant& other);
     Variant(Variant&& other) noexcept
-        : type_(std::exchange(other.type_, VarType::Empty)), value_(other.value_) {}
+        : type_(std::exchange(other.type_, VarType::Empty)),
+          decimalHead_(other.decimalHead_),
+          value_(other.value_) {}
     Variant& operator=(Variant other) noexcept {
         std::swap(type_, other.type_);
+        std::swap(decimalHead_, other.decimalHead_);
         std::swap(value_, other.value_);
         return *this;
     }
@@ -112,7 +116,7 @@ private:
     std::optional<bool> ToBool() const;
 
     VarType type_ = VarType::Empty;
-    [[maybe_unused]] std::uint16_t reserved_[3] = {};
+    std::array<std::uint16_t, 3> decimalHead_ = {};  // a DECIMAL keeps its scale, sign and high bits here
     alignas(8) Value value_ = {};
 };
 static_assert(sizeof(Variant) == 8 + 2 * sizeof(void*));

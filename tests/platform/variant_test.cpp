@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace vq::platform {
@@ -76,6 +77,16 @@ TEST(Variant, HoldsOneReferenceToAnObject) {
     EXPECT_EQ(object.references, 1U);
     EXPECT_EQ(Variant::Object(&object).DetachObject(), &object);
     EXPECT_EQ(object.references, 2U);
+}
+
+TEST(Variant, ADecimalOfAnotherComponentSurvivesCopiesAndMoves) {
+    const std::uint16_t minusOneAndAHalf[8] = {14, 0x8001, 0, 0, 15};
+    Variant received;
+    std::memcpy(static_cast<void*>(&received), minusOneAndAHalf, sizeof minusOneAndAHalf);
+    Variant copy = received;
+    Variant moved;
+    moved = std::move(copy);
+    EXPECT_EQ(std::memcmp(static_cast<const void*>(&moved), minusOneAndAHalf, sizeof minusOneAndAHalf), 0);
 }
 
 TEST(Variant, ConvertsToIntegersThatFit) {
