@@ -5,7 +5,7 @@
 # a temporary folder.
 bin=$(printf '%s\n' /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
 as_owner=(env --chdir=/)
-((EUID != 0)) || as_owner+=(setpriv --reuid=postgres --regid=postgres --clear-groups)
+((EUID != 0)) || as_owner+=(--unset=TMPDIR setpriv --reuid=postgres --regid=postgres --clear-groups)
 
 start_server() {
     local data port password=$SRANDOM$SRANDOM
