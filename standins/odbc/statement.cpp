@@ -14,8 +14,8 @@ SQLUSMALLINT NumberOf(std::size_t index) {
 
 }  // namespace
 
-Statement::Statement(const Handle& connection, std::uint32_t timeoutSeconds, std::string& warnings)
-    : handle_(SQL_HANDLE_STMT, connection), warnings_(warnings) {
+Statement::Statement(const Handle& connection, std::uint32_t timeoutSeconds, Reports& reports)
+    : handle_(SQL_HANDLE_STMT, connection), reports_(reports) {
     // A driver that has no time limits refuses this, and runs without one.
     if (timeoutSeconds > 0)
         SQLSetStmtAttr(handle_.Get(), SQL_ATTR_QUERY_TIMEOUT, AsAttribute(timeoutSeconds), 0);
@@ -23,7 +23,7 @@ Statement::Statement(const Handle& connection, std::uint32_t timeoutSeconds, std
 
 SQLRETURN Statement::CheckAndNote(SQLRETURN result) {
     if (handle_.Check(result) == SQL_SUCCESS_WITH_INFO) {
-        warnings_.append(warnings_.empty() ? "" : "\n").append(handle_.Diagnostics().what());
+        reports_.warnings.append(reports_.warnings.empty() ? "" : "\n").append(handle_.Diagnostics().what());
     }
     return result;
 }
@@ -107,7 +107,9 @@ std::int64_t Statement::RowsAffected() {
 }
 
 bool Statement::Fetch() {
-    return CheckAndNote(SQLFetch(handle_.Get())) != SQL_NO_DATA;
+    const SQLRETURN result = SQLFetch(handle_.Get());
+    if (result == SQL_ERROR) reports_.fetchFailed = true;
+    return CheckAndNote(result) != SQL_NO_DATA;
 }
 
 std::optional<std::string_view> Statement::Read(std::size_t column, bool asBytes) {

@@ -28,11 +28,17 @@ struct Column {
     bool isExpression = false;
 };
 
+// What the statements of one connection have met with.
+struct Reports {
+    std::string warnings;  // one to a line
+    bool fetchFailed = false;
+};
+
 // A statement and its cursor. Columns count from 0. Every operation throws Error.
 class Statement {
 public:
-    // Warnings are appended to `warnings`, which must outlive the statement, as the connection must.
-    Statement(const Handle& connection, std::uint32_t timeoutSeconds, std::string& warnings);
+    // The connection and `reports` must outlive the statement.
+    Statement(const Handle& connection, std::uint32_t timeoutSeconds, Reports& reports);
 
     void Prepare(const std::string& text);
     void Execute(std::vector<Parameter> parameters);
@@ -76,7 +82,7 @@ private:
     SQLRETURN CheckAndNote(SQLRETURN result);
 
     Handle handle_;
-    std::string& warnings_;
+    Reports& reports_;
     std::vector<BoundParameter> parameters_;
     std::string buffer_;
 };

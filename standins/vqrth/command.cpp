@@ -7,10 +7,11 @@
 namespace vq::standin {
 
 std::int32_t FinishWithoutRows(odbc::Statement& statement) {
-    std::int64_t rows = 0;
-    do {
-        rows += statement.RowsAffected();
-    } while (statement.NextResult());
+    std::int64_t rows = statement.RowsAffected();
+    if (rows == 0 && statement.ColumnCount() > 0) {  // SQLite's driver does not count what RETURNING returns
+        while (statement.Fetch()) ++rows;
+    }
+    while (statement.NextResult()) rows += statement.RowsAffected();
     return static_cast<std::int32_t>(std::min<std::int64_t>(rows, INT32_MAX));
 }
 

@@ -11,15 +11,6 @@ namespace {
 
 constexpr Guid kDatabaseId = {0x6f1c52d4, 0x8b37, 0x4e0a, {0x9d, 0x55, 0x21, 0xc7, 0x0e, 0xa4, 0x3b, 0x98}};
 
-std::u16string WithOptions(std::u16string_view connectionText, const Driver& driver) {
-    std::u16string text(connectionText);
-    for (const DriverOption& option : driver.options) {
-        if (FindConnectionItem(connectionText, option.key)) continue;
-        text.append(text.ends_with(u';') ? u"" : u";").append(option.key).append(u"=").append(option.value);
-    }
-    return text;
-}
-
 std::uintptr_t OdbcIsolation(IsolationLevel level) {
     switch (level) {
     case IsolationLevel::ReadUncommitted: return SQL_TXN_READ_UNCOMMITTED;
@@ -29,13 +20,6 @@ std::uintptr_t OdbcIsolation(IsolationLevel level) {
     case IsolationLevel::Serializable: return SQL_TXN_SERIALIZABLE;
     default: throw odbc::Error("The ODBC provider does not support this isolation level.");
     }
-}
-
-// True of WITH ... UPDATE and SELECT ... INTO, and of some plain queries too.
-bool MayWriteThoughItReads(std::u16string_view text) {
-    const std::u16string lowered = platform::AsciiLowered(platform::Trimmed(text));
-    return lowered.starts_with(u"with") ||
-           (lowered.starts_with(u"select") && lowered.find(u"into") != std::u16string::npos);
 }
 
 }  // namespace
@@ -74,7 +58,7 @@ void Database::Connect(std::u16string_view connectionText) {
     if (const auto seconds = FindConnectionItem(connectionText, u"Connect Timeout")) {
         SetAttribute(SQL_ATTR_LOGIN_TIMEOUT, platform::Variant(*seconds).To<std::uint32_t>().value_or(0));
     }
-    const std::string text = platform::Utf16ToUtf8(WithOptions(connectionText, driver_));
+    const std::string text = platform::Utf16ToUtf8(ConnectionTextFor(driver_, connectionText));
     connection_.Check(SQLDriverConnect(connection_.Get(), nullptr, odbc::AsSqlText(text.c_str()), SQL_NTS,
                                        nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT));
 }
@@ -107,6 +91,7 @@ void Database::Begin() {
         SetAttribute(SQL_ATTR_AUTOCOMMIT, SQL_AUTOCOMMIT_OFF);
     }
     inTransaction_ = true;
+    reports_.fetchFailed = false;
 }
 
 void Database::SendTransactionEnd(SQLSMALLINT completion) {
@@ -129,6 +114,8 @@ void Database::Commit() {
     try {
         // A driver that knows its connection to be lost finds nothing to commit, and calls that a success.
         if (IsLost()) throw odbc::Error("The connection was lost, and the transaction with it.");
+        if (driver_.failedFetchRollsBack && reports_.fetchFailed)
+            throw odbc::Error("The transaction was rolled back when a fetch failed.");
         SendTransactionEnd(SQL_COMMIT);
         inTransaction_ = false;
     } catch (const odbc::Error& commitError) {
@@ -146,19 +133,18 @@ void Database::Rollback() {
 }
 
 std::shared_ptr<odbc::Statement> Database::NewStatement() {
-    return std::make_shared<odbc::Statement>(connection_, commandTimeout_, warnings_);
+    return std::make_shared<odbc::Statement>(connection_, commandTimeout_, reports_);
 }
 
 std::shared_ptr<odbc::Statement> Database::Send(std::u16string_view text,
                                                 void (odbc::Statement::*send)(const std::string&)) {
     auto statement = NewStatement();
     std::string narrow = platform::Utf16ToUtf8(text);
-    switch (MayWriteThoughItReads(text) ? driver_.streamingOptOut : StreamingOptOut::NotNeeded) {
-    case StreamingOptOut::NotNeeded: break;
-    case StreamingOptOut::LeadingComment: narrow.insert(0, "/**/"); break;
-    case StreamingOptOut::StaticCursor:
-        statement->Call(SQLSetStmtAttr, SQL_ATTR_CURSOR_TYPE, odbc::AsAttribute(SQL_CURSOR_STATIC), 0);
-        break;
+    if (driver_.adaptStatement) {
+        DriverText adapted = driver_.adaptStatement(narrow);
+        if (adapted.needsStaticCursor)
+            statement->Call(SQLSetStmtAttr, SQL_ATTR_CURSOR_TYPE, odbc::AsAttribute(SQL_CURSOR_STATIC), 0);
+        narrow = std::move(adapted.text);
     }
     std::invoke(send, *statement, narrow);
     return statement;

@@ -42,7 +42,7 @@ public:
     std::shared_ptr<odbc::Statement> Execute(std::u16string_view text);
 
     // What the server has warned about since the last call.
-    std::string TakeWarnings() { return std::exchange(warnings_, {}); }
+    std::string TakeWarnings() { return std::exchange(reports_.warnings, {}); }
 
 private:
     explicit Database(const Driver& driver) : driver_(driver) {}
@@ -58,7 +58,7 @@ private:
     const Driver& driver_;
     odbc::Handle environment_;
     odbc::Handle connection_{SQL_HANDLE_DBC, environment_};
-    std::string warnings_;
+    odbc::Reports reports_;
     std::uint32_t commandTimeout_ = 0;
     std::uint32_t references_ = 1;
     bool inTransaction_ = false;

@@ -42,11 +42,14 @@ constexpr DriverType kPostgresTypes[] = {
 constexpr Driver kSqlite = {.options = kSqliteOptions,
                             .types = kSqliteTypes,
                             .transactionsAsStatements = true,
-                            .streamingOptOut = StreamingOptOut::StaticCursor};
+                            .storesAnyValue = true,
+                            .opensFile = true,
+                            .adaptStatement = ForSqliteDriver};
 constexpr Driver kPostgres = {.options = kPostgresOptions,
                               .types = kPostgresTypes,
                               .defaultOwnerQuery = "select coalesce(current_schema(), current_user)",
-                              .streamingOptOut = StreamingOptOut::LeadingComment,
+                              .failedFetchRollsBack = true,
+                              .adaptStatement = ForPostgresDriver,
                               .hasProcedures = true};
 constexpr Driver kOther;
 

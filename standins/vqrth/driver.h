@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "sdk/provider_code.h"
+#include "standins/vqrth/statement_text.h"
 
 namespace vq::standin {
 
@@ -21,11 +22,6 @@ struct DriverType {
     std::u16string_view createParameters;
 };
 
-// A driver streams whatever begins like a query, which goes wrong when the statement also writes: SQLite's
-// never runs it, and PostgreSQL's wraps it in a cursor that the server refuses. This is what keeps it from
-// trying.
-enum class StreamingOptOut { NotNeeded, StaticCursor, LeadingComment };
-
 struct Driver {
     // Added to a connection text that lacks them.
     std::span<const DriverOption> options;
@@ -36,7 +32,14 @@ struct Driver {
     // The driver's own transactions stop rows from streaming and silently end open cursors, so BEGIN, COMMIT
     // and ROLLBACK are sent as statements.
     bool transactionsAsStatements = false;
-    StreamingOptOut streamingOptOut = StreamingOptOut::NotNeeded;
+    // When a fetch fails the driver rolls the whole transaction back, and silently begins another.
+    bool failedFetchRollsBack = false;
+    // A column holds a value of any type and length, whatever it was declared as.
+    bool storesAnyValue = false;
+    // The connection text names a file and needs no login, and the driver does not understand braces.
+    bool opensFile = false;
+    // Null when statements go as they are.
+    DriverText (*adaptStatement)(std::string_view statement) = nullptr;
     // Procedures are declared in PostgreSQL's system tables.
     bool hasProcedures = false;
 };

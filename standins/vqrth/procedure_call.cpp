@@ -14,7 +14,7 @@ namespace {
 constexpr std::u16string_view kDeclarationQuery =
     uR"(
     select p.oid, format('%I.%I', n.nspname, p.proname), (p.prokind = 'p')::int, p.proretset::int,
-           (p.prorettype = 'void'::regtype)::int, p.pronargs - p.pronargdefaults,
+           (p.prorettype = 'void'::regtype)::int, (p.provolatile = 'v')::int, p.pronargs - p.pronargdefaults,
            p.proargnames[a.i], quote_ident(p.proargnames[a.i]), coalesce(p.proargmodes[a.i], 'i'),
            format_type(a.type, -1)
     from (select ?::text as owner, ?::text as name) wanted
@@ -32,6 +32,7 @@ enum : std::size_t {
     kIsProcedure,
     kReturnsSet,
     kReturnsVoid,
+    kMayWrite,
     kRequiredInputs,
     kName,
     kParameterSqlName,
@@ -55,6 +56,7 @@ struct Declaration {
     bool isProcedure = false;
     bool returnsSet = false;
     bool returnsVoid = false;
+    bool mayWrite = false;
     std::vector<DeclaredParameter> parameters;
 
     // How many of the first `count` parameters have the trait.
@@ -94,10 +96,10 @@ std::vector<Declaration> FindDeclarations(Database& database, std::u16string_vie
     std::vector<Declaration> declarations;
     for (const TextRow& row : ReadTextRows(*statement)) {
         if (declarations.empty() || declarations.back().id != row.Text(declared::kId)) {
-            declarations.push_back({row.Text(declared::kId), row.Text(declared::kSqlName),
-                                    row.Number(declared::kIsProcedure) != 0,
-                                    row.Number(declared::kReturnsSet) != 0,
-                                    row.Number(declared::kReturnsVoid) != 0});
+            declarations.push_back(
+                {row.Text(declared::kId), row.Text(declared::kSqlName),
+                 row.Number(declared::kIsProcedure) != 0, row.Number(declared::kReturnsSet) != 0,
+                 row.Number(declared::kReturnsVoid) != 0, row.Number(declared::kMayWrite) != 0});
         }
         AddParameter(declarations.back(), row);
     }
@@ -150,10 +152,12 @@ std::shared_ptr<odbc::Statement> Run(Database& database, const Declaration& decl
         list += (list.empty() ? u"" : u", ") + (byName ? parameter.sqlName + u" => " : u"");
         list += u"cast(? as " + parameter.type + u")";
     }
-    // The comment keeps the driver from declaring a cursor, behind which a function's changes would be
-    // committed only when every other cursor has closed.
-    const std::u16string verb = declaration.isProcedure ? u"call " : u"/**/ select * from ";
-    auto statement = database.Prepare(verb + declaration.sqlName + u"(" + list + u")");
+    const std::u16string verb = declaration.isProcedure ? u"call " : u"select * from ";
+    std::string text = platform::Utf16ToUtf8(verb + declaration.sqlName + u"(" + list + u")");
+    // Behind a cursor, a function's changes would be committed only when every other cursor has closed.
+    if (!declaration.isProcedure && declaration.mayWrite) text.insert(0, kWithoutPostgresCursor);
+    auto statement = database.NewStatement();
+    statement->Prepare(text);
     statement->Execute(std::move(values));
     return statement;
 }

@@ -7,12 +7,21 @@
 namespace vq::standin {
 namespace {
 
+// What SQLite's driver says of a text column that was declared without a length.
+constexpr SQLULEN kGuessedLength = 255;
+
+// Callers cut values to the length, so it must be more than the driver's guess.
+bool HasNoLimit(const odbc::Column& column, ProviderCode code, const Driver& driver) {
+    if (IsLong(code) || column.size > SQLULEN{kUnlimitedLength}) return true;
+    return code == ProviderCode::VarChar &&
+           (column.isExpression || (driver.storesAnyValue && column.size == kGuessedLength));
+}
+
 ResultColumn DescribeColumn(odbc::Column column, const Driver& driver) {
-    const ProviderCode code = ProviderCodeOf(driver, column.sqlType, platform::Utf8ToUtf16(column.typeName));
-    // The size of a computed text is only the driver's guess, and callers cut values to it.
-    const bool unlimited = IsLong(code) || column.size > SQLULEN{kUnlimitedLength} ||
-                           (column.isExpression && code == ProviderCode::VarChar);
-    const std::int32_t length = unlimited ? kUnlimitedLength : static_cast<std::int32_t>(column.size);
+    ProviderCode code = ProviderCodeOf(driver, column.sqlType, platform::Utf8ToUtf16(column.typeName));
+    if (driver.storesAnyValue && code == ProviderCode::Float) code = ProviderCode::Double;
+    const std::int32_t length =
+        HasNoLimit(column, code, driver) ? kUnlimitedLength : static_cast<std::int32_t>(column.size);
     return {std::move(column), code, length};
 }
 
@@ -30,13 +39,12 @@ SafeArray SchemaRow(const ResultColumn& column) {
     return row;
 }
 
-SafeArray ReadRow(odbc::Statement& statement, std::span<const ProviderCode> wanted) {
-    if (wanted.empty() || !statement.Fetch()) return {};
-    SafeArray row = SafeArray::OfSize(wanted.size());
+template <typename ReadCell>
+SafeArray ReadRow(odbc::Statement& statement, std::size_t columnCount, ReadCell readCell) {
+    if (columnCount == 0 || !statement.Fetch()) return {};
+    SafeArray row = SafeArray::OfSize(columnCount);
     const std::span<Variant> cells = row.Variants();
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-        cells[i] = ToVariant(statement.Read(i, IsBinary(wanted[i])), wanted[i]);
-    }
+    for (std::size_t i = 0; i < columnCount; ++i) cells[i] = readCell(i);
     return row;
 }
 
@@ -70,7 +78,17 @@ void Reader::Want(std::span<const std::int32_t> providerCodes) {
 }
 
 SafeArray Reader::NextRow() {
-    return ReadRow(*statement_, wanted_);
+    return ReadRow(*statement_, columns_.size(), [this](std::size_t index) { return ReadCell(index); });
+}
+
+Variant Reader::ReadCell(std::size_t index) {
+    const ResultColumn& column = columns_[index];
+    const std::optional<std::string_view> value = statement_->Read(index, IsBinary(wanted_[index]));
+    // Where a column holds anything, its text is the stored value. Elsewhere an odd one is the driver's work.
+    const bool checked = wanted_[index] == column.code || !driver_.storesAnyValue;
+    if (value && checked && !ConvertsFaithfully(*value, column.code))
+        throw odbc::Error("A value of column " + column.described.name + " cannot be read as its type.");
+    return ToVariant(value, wanted_[index]);
 }
 
 bool Reader::NextResult() {
@@ -81,9 +99,12 @@ bool Reader::NextResult() {
 }
 
 std::vector<TextRow> ReadTextRows(odbc::Statement& statement) {
-    const std::vector<ProviderCode> texts(statement.ColumnCount(), ProviderCode::VarChar);
+    const std::size_t columnCount = statement.ColumnCount();
+    const auto readText = [&](std::size_t index) {
+        return ToVariant(statement.Read(index), ProviderCode::VarChar);
+    };
     std::vector<TextRow> rows;
-    while (SafeArray row = ReadRow(statement, texts)) rows.emplace_back(std::move(row));
+    while (SafeArray row = ReadRow(statement, columnCount, readText)) rows.emplace_back(std::move(row));
     return rows;
 }
 

@@ -38,6 +38,7 @@ public:
 
 private:
     void Describe();
+    Variant ReadCell(std::size_t index);
 
     std::shared_ptr<odbc::Statement> statement_;
     const Driver& driver_;

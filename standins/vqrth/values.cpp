@@ -86,6 +86,25 @@ Variant DateTimeText(std::string_view text, ProviderCode wanted) {
     return ToBstr(std::string(date).append(" ").append(hasBoth ? text.substr(gap + 1) : "00:00:00"));
 }
 
+// Takes a number within the bounds off the front, and the separator behind it unless the text ends there.
+bool TakeField(std::string_view& text, int lowest, int highest, std::string_view separators) {
+    const std::size_t end = std::min(text.find_first_of(separators), text.size());
+    const std::optional<int> number = Parse<int>(text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
+    return number && *number >= lowest && *number <= highest;
+}
+
+bool IsDateOrTime(std::string_view text) {
+    if (text.ends_with('Z')) text.remove_suffix(1);
+    if (text.find('-') < text.find(':')) {
+        if (!TakeField(text, 0, 9999, "-") || !TakeField(text, 1, 12, "-") || !TakeField(text, 1, 31, " T"))
+            return false;
+        if (text.empty()) return true;
+    }
+    return TakeField(text, 0, 24, ":") && TakeField(text, 0, 59, ":") && TakeField(text, 0, 60, ".") &&
+           std::ranges::all_of(text, platform::IsAsciiDigit);
+}
+
 }  // namespace
 
 odbc::Parameter ToParameter(ProviderCode code, const Variant& value) {
@@ -123,6 +142,19 @@ Variant ToVariant(std::optional<std::string_view> value, ProviderCode wanted) {
     case ProviderCode::Image:
         return SafeArray::OfBytes({reinterpret_cast<const std::uint8_t*>(value->data()), value->size()});
     default: return ToBstr(*value);
+    }
+}
+
+bool ConvertsFaithfully(std::string_view text, ProviderCode code) {
+    switch (code) {
+    case ProviderCode::TinyInt:
+    case ProviderCode::Int16:
+    case ProviderCode::Int32:
+    case ProviderCode::Int64: return std::ranges::find(text, '.') == text.end();
+    case ProviderCode::Date:
+    case ProviderCode::Time:
+    case ProviderCode::DateTime: return IsDateOrTime(text);
+    default: return true;
     }
 }
 

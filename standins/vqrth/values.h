@@ -17,4 +17,8 @@ odbc::Parameter ToParameter(ProviderCode code, const Variant& value);
 // text, for the caller to refuse. Decimals, 64-bit integers, dates and times travel as texts.
 Variant ToVariant(std::optional<std::string_view> value, ProviderCode wanted);
 
+// False of a text that the caller's conversion to this type would turn into another value without a word: a
+// fraction for an integer, a date that does not exist, a time with an offset.
+bool ConvertsFaithfully(std::string_view text, ProviderCode code);
+
 }  // namespace vq::standin

@@ -73,6 +73,14 @@ TEST_F(BridgeProcedures, AFunctionsChangesAreCommittedThoughAnotherReaderIsOpen)
     EXPECT_EQ(BridgeClient(database_).Rows(u"select n from t"), "[[1]]");
 }
 
+TEST_F(BridgeProcedures, TheRowsOfAFunctionThatCannotWriteStream) {
+    bridge_.Setup(
+        {u"create function late(n int) returns setof int stable language sql as "
+         u"'select 1 / (n - i) from generate_series(1, n) i'"});
+    EXPECT_EQ(Call(u"late", {{}, Input, u"5000"}), "[1, null]");
+    EXPECT_EQ(bridge_.Fetch(), "[0]");
+}
+
 TEST_F(BridgeProcedures, ANameIsNeverSql) {
     EXPECT_EQ(Call(u"add(1); drop function pair; --", {}),
               "error: Procedure add(1); drop function pair; -- does not exist.");

@@ -161,18 +161,89 @@ TEST_P(BridgeStatements, ASharedConnectionLastsUntilItsLastUserAndThenRollsBack)
     EXPECT_EQ(third.Rows(u"select n from t"), "[[2]]");
 }
 
-TEST_P(BridgeStatements, RowsStream) {
-    // The last row cannot be computed, so the first only arrives if the driver does not read ahead.
-    bridge_.Setup({u"create table t (n bigint)",
-                   u"with recursive c(n) as (select 1 union all select n + 1 from c where n < 5000) "
-                   u"insert into t select n from c",
-                   u"insert into t values (-9223372036854775807 - 1)"});
-    EXPECT_EQ(bridge_.Execute(u"select abs(n) from t"), "1");
+// A query on it fails at the last row, so the first only arrives if the driver does not read ahead.
+void CreateTableWithABadLastRow(BridgeClient& bridge) {
+    bridge.Setup({u"create table t (n bigint)",
+                  u"with recursive c(n) as (select 1 union all select n + 1 from c where n < 5000) "
+                  u"insert into t select n from c",
+                  u"insert into t values (-9223372036854775807 - 1)"});
+}
+
+void ExpectRowsBeforeTheError(BridgeClient& bridge) {
     int rows = 0;
     std::string row;
-    while ((row = bridge_.Fetch()).starts_with('[')) ++rows;
+    while ((row = bridge.Fetch()).starts_with('[')) ++rows;
     EXPECT_GT(rows, 4000);
     EXPECT_THAT(row, StartsWith("error"));
+}
+
+TEST_P(BridgeStatements, RowsStream) {
+    CreateTableWithABadLastRow(bridge_);
+    for (const char16_t* query :
+         {u"select abs(n) from t", u"/* update; */ -- it's\n select abs(n) from t -- why?",
+          u"WITH c AS (SELECT n FROM t) SELECT abs(n) FROM c",
+          u"select abs(n) as pinto from t where 'into' <> ''"}) {
+        EXPECT_EQ(bridge_.Execute(query), "1");
+        ExpectRowsBeforeTheError(bridge_);
+    }
+    if (!OnPostgres()) return;
+    EXPECT_EQ(bridge_.Bound(u"select abs(n) from t where n <> ?", {Code::Int32, 0}, Query), "1");
+    ExpectRowsBeforeTheError(bridge_);
+}
+
+TEST_P(BridgeStatements, ACommitAfterAFailedFetchKeepsEverythingOrFails) {
+    CreateTableWithABadLastRow(bridge_);
+    bridge_.Setup({u"create table log (n integer)"});
+    bridge_.Transaction(Begin);
+    bridge_.Setup({u"insert into log values (1)"});
+    bridge_.Execute(u"select abs(n) from t");
+    ExpectRowsBeforeTheError(bridge_);
+    bridge_.Setup({u"insert into log values (2)"});
+    EXPECT_THAT(bridge_.Transaction(Commit), StartsWith(OnPostgres() ? "error" : "empty"));
+
+    bridge_.Transaction(Begin);
+    bridge_.Setup({u"insert into log values (3)"});
+    EXPECT_EQ(bridge_.Transaction(Commit), "empty");
+    EXPECT_EQ(bridge_.Rows(u"select n from log"), OnPostgres() ? "[[3]]" : "[[1], [2], [3]]");
+}
+
+TEST_P(BridgeStatements, AStatementRunsAndGivesItsRowsHoweverItBegins) {
+    bridge_.Setup({u"create table t (n integer) -- what's; this?"});
+    EXPECT_EQ(bridge_.Execute(u"-- nothing"), "0");
+    EXPECT_EQ(bridge_.Execute(u"/* c */ with c(n) as (select 1) insert into t select n from c"), "0");
+    EXPECT_EQ(bridge_.Rows(u"insert into t values (2) returning 'new'"), "[['new']]");
+    EXPECT_EQ(bridge_.Execute(u"update t set n = n + 1 returning n", NoResult), "2");
+    EXPECT_EQ(bridge_.Rows(u"\uFEFFselect n from t order by n; -- all"), "[[2], [3]]");
+    EXPECT_EQ(bridge_.Rows(u"values ('--'), ('/* */')"), "[['--'], ['/* */']]");
+    if (OnPostgres()) {
+        EXPECT_EQ(bridge_.Rows(u"/* /* */ delete from t; */ select n from t order by n"), "[[2], [3]]");
+        EXPECT_THAT(bridge_.Execute(u"copy t to stdout"), StartsWith("error"));
+    } else {
+        EXPECT_EQ(bridge_.Execute(u"pragma user_version = 5"), "0");
+        EXPECT_EQ(bridge_.Rows(u"pragma user_version"), "[[5]]");
+    }
+}
+
+TEST(BridgeOnSqlite, AValueThatIsNotOfItsColumnsTypeIsNeverChanged) {
+    const TestDatabase database(Backend::Sqlite);
+    BridgeClient bridge(database);
+    bridge.Setup({u"create table t (a integer, b date, c timestamp, d real, e)",
+                  u"insert into t values (1.5, '2024-300-1', '2024-01-05 10:20:30+02:00', 16777217, '')"});
+    for (const std::u16string column : {u"a", u"b", u"c"})
+        EXPECT_THAT(bridge.Rows(u"select " + column + u" from t"), HasSubstr("cannot be read as its type"));
+    bridge.Execute(u"select d, e from t");
+    EXPECT_THAT(bridge.Schema(), HasSubstr("true, 13, false], ['e', empty, 1073741823"));
+}
+
+TEST(BridgeOnPostgres, WhatTheDriverWouldHideIsAnError) {
+    const TestDatabase database(Backend::Postgres);
+    BridgeClient bridge(database);
+    bridge.Setup(
+        {u"create table t (n int unique deferrable initially deferred)",
+         u"create function f() returns int language sql as 'insert into t values (1), (1) returning 1'"});
+    EXPECT_THAT(bridge.Execute(u"select f()"), HasSubstr("duplicate key"));
+    bridge.Execute(u"select 'infinity'::date");
+    EXPECT_THAT(bridge.Fetch({Code::VarChar}), HasSubstr("cannot be read as its type"));
 }
 
 TEST(BridgeOnPostgres, ABatchHasSeveralResultsAndWarnings) {
@@ -196,6 +267,14 @@ TEST(BridgeConnect, KnowsTheDriverBehindADataSource) {
     bridge.Setup({u"create table t (n decimal(5,2))"});
     bridge.Execute(u"select n from t");
     EXPECT_THAT(bridge.Schema(), HasSubstr("true, 8, ")) << "the driver itself takes a decimal for a text";
+}
+
+TEST(BridgeConnect, OpensOnlyTheSqliteFileThatIsNamed) {
+    BridgeClient bridge;
+    EXPECT_EQ(bridge.Connect(u"PWD={x;Database=/missing/other.db;};Driver={SQLite3};Database={:memory:}"),
+              "''");
+    EXPECT_THAT(bridge.Connect(u"Driver=SQLite3;Database={a;b}"), HasSubstr("semicolon"));
+    EXPECT_THAT(bridge.Connect(u"Driver=SQLite3;Database="), HasSubstr("no Database"));
 }
 
 TEST(BridgeConnect, SaysWhyItFails) {

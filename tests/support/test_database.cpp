@@ -25,8 +25,8 @@ void RunAsAdmin(const std::string& sql) {
     const odbc::Handle connection(SQL_HANDLE_DBC, environment);
     connection.Check(SQLDriverConnect(connection.Get(), nullptr, odbc::AsSqlText(text.c_str()), SQL_NTS,
                                       nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT));
-    std::string warnings;
-    EXPECT_NO_THROW(odbc::Statement(connection, 0, warnings).ExecuteDirect(sql)) << sql;
+    odbc::Reports reports;
+    EXPECT_NO_THROW(odbc::Statement(connection, 0, reports).ExecuteDirect(sql)) << sql;
     SQLDisconnect(connection.Get());
 }
 
