@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 
+#include "platform/text.h"
 #include "standins/db_layer/db_cursor.h"
 #include "standins/db_layer/db_transaction.h"
 
@@ -29,10 +31,19 @@ bool PrintResults(DbTransaction& db) {
     return db.Request().sqlCode != vq::SqlCode::Error;
 }
 
+// A statement would end at a zero byte, and bytes that are not UTF-8 would be replaced.
+void RequireText(const std::string& line) {
+    using namespace vq::platform;
+    if (line.find('\0') != std::string::npos || Utf16ToUtf8(Utf8ToUtf16(line)) != line)
+        throw std::runtime_error("A statement is not UTF-8 text.");
+}
+
 bool RunStatements(DbTransaction& db) {
     for (std::string line; std::getline(std::cin, line);) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        RequireText(line);
         if (db.Execute(line) != ReturnCode::Success || !PrintResults(db)) return false;
+        if (!std::cout.flush()) throw std::runtime_error("The rows cannot be written.");
     }
     return true;
 }

@@ -1,5 +1,8 @@
 #include "standins/db_layer/db_cursor.h"
 
+#include <stdexcept>
+
+#include "platform/text.h"
 #include "sdk/db_schema_records.h"
 #include "standins/db_layer/value_forms.h"
 
@@ -8,6 +11,21 @@ namespace {
 
 // In bytes. A text that does not fit into a buffer of this size replaces it.
 constexpr std::uint32_t kGrowingTextBuffer = 128'002;
+// For the text of a number or a date. It is smaller, because every fetch clears the whole of it.
+constexpr std::uint32_t kShortTextBuffer = 4096;
+
+void AskForWholeText(NextResultColumn& column) {
+    const HostColumnType type = HostTypeOf(column.hostType);
+    if (type == HostColumnType::Blob) return;
+    column.length = FixedSize(type, ValueUse::Column) ? kShortTextBuffer : kGrowingTextBuffer;
+    column.hostType = HostTypeField(HostColumnType::VarChar);
+}
+
+bool FillsShortBuffer(const NextResultColumn& column) {
+    return column.length == kShortTextBuffer && HostTypeOf(column.hostType) == HostColumnType::VarChar &&
+           platform::ViewOf(static_cast<const char16_t*>(column.value)).size() + 1 ==
+               kShortTextBuffer / sizeof(char16_t);
+}
 
 }  // namespace
 
@@ -63,10 +81,8 @@ void DbCursor::AttachBuffers() {
     indicators_.resize(columns_.size());
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         NextResultColumn& column = columns_[i];
-        const HostColumnType type = HostTypeOf(column.hostType);
-        const std::size_t fixedSize = FixedSize(type, ValueUse::Column);
-        const bool text = fixedSize == 0 && type != HostColumnType::Blob;
-        if (text && style_ == FetchStyle::WholeTexts) column.length = kGrowingTextBuffer;
+        if (style_ == FetchStyle::WholeTexts) AskForWholeText(column);
+        const std::size_t fixedSize = FixedSize(HostTypeOf(column.hostType), ValueUse::Column);
         column.value = db_.GetPool().New<std::byte>(fixedSize ? fixedSize : column.length).release();
         column.nullIndicator = &indicators_[i];
     }
@@ -80,6 +96,8 @@ bool DbCursor::Fetch() {
 
 std::optional<std::string> DbCursor::Value(std::size_t index) const {
     if (indicators_.at(index) == kNullIndicator) return std::nullopt;
+    if (style_ == FetchStyle::WholeTexts && FillsShortBuffer(columns_[index]))
+        throw std::length_error("A value is too long for the type of its column.");
     return ValueText(HostTypeOf(columns_[index].hostType), ValueUse::Column, columns_[index].value);
 }
 

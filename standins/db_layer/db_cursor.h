@@ -13,7 +13,7 @@ namespace vq::standin {
 enum class FetchStyle {
     DescribeList,  // Describe and FetchNext. A blob arrives as text.
     Bindings,      // DescribeNext and FetchOther, which moves on to the next result after the last row
-    WholeTexts,    // the same, with buffers so large that no text is cut
+    WholeTexts,    // the same, but every value other than a blob is the server's text, never cut
 };
 
 // Its buffers are exactly as large as the interface describes them. The transaction must outlive it.

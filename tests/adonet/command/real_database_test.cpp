@@ -60,6 +60,14 @@ TEST_P(RealStatements, LongValuesArriveWhole) {
     EXPECT_TRUE(Query(db, "select a, b from t", FetchStyle::WholeTexts) == Rows{text + "|" + bytes});
 }
 
+TEST_P(RealStatements, WhatNoHostTypeHoldsCanBeFetchedAsText) {
+    const bool sqlite = GetParam() == Backend::Sqlite;
+    const std::string value = sqlite ? "no number" : "0.33333333333333333333";
+    RunSql(db, "create table t (v numeric)");
+    RunSql(db, "insert into t values ('" + value + "')");
+    EXPECT_EQ(Query(db, "select v from t", FetchStyle::WholeTexts), Rows{value});
+}
+
 TEST_P(RealStatements, ABoundStatementRunsAgainAfterAFailure) {
     RunSql(db, "create table t (id integer primary key, name varchar(30))");
     RunSql(db, "insert into t values (?, ?)", {{Int32, "1"}, {VarChar, "'); drop table t; --"}});
