@@ -18,7 +18,6 @@ namespace vq::ado {
 namespace {
 
 using platform::EqualsIgnoringCase;
-using platform::ViewOf;
 
 constexpr std::u16string_view kSelectTableAttributes =
     u"select vqd_fhgt, vqd_fwgt, vqd_fitl, vqd_funl,        vqd_fchr, vqd_fptc, vqd_ffce,        "
@@ -123,8 +122,7 @@ HRESULT CatalogManager::ReadTableAttributes(TableRecord& table) {
 
 HRESULT CatalogManager::ReadColumnAttributesForColumn(const TableRecord& table, HostSortedTable* lookup,
                                                       const ColumnRecord* onlyColumn) {
-    RowFields key = RowsAbout(u"vqc", table.name, table);
-    if (onlyColumn) key.AddText(u"vqc_cnam", ViewOf(onlyColumn->name));
+    const RowFields key = onlyColumn ? RowAbout(table, *onlyColumn) : RowsAbout(u"vqc", table.name, table);
     return ReadColumnAttributes(lookup, key.Condition(), false);
 }
 

@@ -58,52 +58,6 @@ void AddAttributes(RowFields& row, const ColumnRecord& column, EmptyTexts emptyT
     }
 }
 
-// What the catalog is to hold about one table.
-struct TableRows {
-    DbRequest& request;
-    const TableRecord& table;
-    bool useObjectIds;
-
-    RowFields NewTableRow() const {
-        RowFields row = Identity(u"vqt");
-        AddFonts(row, table, u"Tahoma");
-        return row.AddText(u"vqt_cmnt", ViewOf(table.comment));
-    }
-
-    // Fonts that have no weight at all were never chosen, and leave the stored ones alone.
-    RowFields TableChanges() const {
-        RowFields row(request);
-        if (table.dataFont.lfWeight || table.headingFont.lfWeight || table.labelFont.lfWeight)
-            AddFonts(row, table, u"");
-        return row.AddTextOrNull(u"vqt_cmnt", table.comment);
-    }
-
-    RowFields NewColumnRow(const ColumnRecord& column) const {
-        RowFields row = Identity(u"vqc");
-        row.AddText(u"vqc_cnam", ViewOf(column.name));
-        if (useObjectIds) row.AddNumber(u"vqc_cid", column.columnNumber);
-        AddAttributes(row, column, EmptyTexts::LeftOut);
-        return row;
-    }
-
-    RowFields ColumnChanges(const ColumnRecord& column) const {
-        RowFields row(request);
-        AddAttributes(row, column, EmptyTexts::Null);
-        return row;
-    }
-
-    RowFields Identity(const std::u16string& prefix) const {
-        const auto [owner, name] = NameOf(table);
-        RowFields row(request);
-        row.AddText(prefix + u"_tnam", name);
-        if (useObjectIds) {
-            const std::u16string fullName = owner.empty() ? name : owner + u'.' + name;
-            row.AddSql(prefix + u"_tid", u"OBJECT_ID(" + QuoteLiteral(request, fullName) + u")");
-        }
-        return row.AddText(prefix + u"_ownr", owner);
-    }
-};
-
 // Lets `write` emit statements about the request's table, and answers their number in the request's result.
 HRESULT WriteAboutTable(DbRequest& request, std::size_t sizeHint, const auto& write) {
     TableRecord* const table = RequestedTable(request);
@@ -116,45 +70,104 @@ HRESULT WriteAboutTable(DbRequest& request, std::size_t sizeHint, const auto& wr
     return hr;
 }
 
-// Updates the row that `key` finds, or inserts one.
-struct RowSaver {
-    Connection& connection;
-    StatementWriter& writer;
-    std::u16string table;
-    std::u16string nameColumn;
-
-    HRESULT Save(const RowFields& key, const RowFields& changes, const RowFields& newRow) const {
-        std::int32_t found = 0;
-        if (const DbRequest& request = connection.Request();
-            request.connected && request.argumentC != kKnownToBeNew) {
-            const Bstr probe(u"select " + nameColumn + u" from " + table + u" where " + key.Condition());
-            if (const HRESULT hr = connection.CallBridge(&AdoNetBridge::QueryExists, probe, &found);
-                Failed(hr))
-                return hr;
-        }
-        return writer.Emit(found > 0 ? changes.Update(table, key) : newRow.Insert(table));
-    }
-};
-
 }  // namespace
+
+// Writes the statements that bring the catalog's rows about one table up to date.
+class CatalogManager::RowSaver {
+public:
+    RowSaver(const CatalogManager& manager, const TableRecord& table, StatementWriter& writer)
+        : manager_(manager), request_(manager.request_), table_(table), writer_(writer) {}
+
+    HRESULT SaveTableRow() {
+        bool exists = false;
+        if (const HRESULT hr = TableRowExists(exists); Failed(hr)) return hr;
+        return writer_.Emit(exists ? UpdateTableRow() : InsertTableRow());
+    }
+
+    HRESULT SaveColumnRow(const ColumnRecord& column) {
+        bool exists = false;
+        if (const HRESULT hr = ColumnRowExists(column, exists); Failed(hr)) return hr;
+        return writer_.Emit(exists ? UpdateColumnRow(column) : InsertColumnRow(column));
+    }
+
+private:
+    RowFields TableKey() const { return manager_.RowsAbout(u"vqt", table_.name, table_); }
+
+    HRESULT TableRowExists(bool& exists) const {
+        return Probe(u"select vqt_tnam from " + tablesCatalog_, TableKey(), exists);
+    }
+
+    HRESULT ColumnRowExists(const ColumnRecord& column, bool& exists) const {
+        return Probe(u"select vqc_tnam from " + columnsCatalog_, manager_.RowAbout(table_, column), exists);
+    }
+
+    HRESULT Probe(const std::u16string& select, const RowFields& key, bool& exists) const {
+        if (!request_.connected || request_.argumentC == kKnownToBeNew) return kOk;
+        std::int32_t count = 0;
+        const HRESULT hr = manager_.connection_.CallBridge(
+            &AdoNetBridge::QueryExists, Bstr(select + u" where " + key.Condition()), &count);
+        exists = count > 0;
+        return hr;
+    }
+
+    std::u16string InsertTableRow() const {
+        RowFields row = NewRow(u"vqt");
+        AddFonts(row, table_, u"Tahoma");
+        return row.AddText(u"vqt_cmnt", ViewOf(table_.comment)).Insert(tablesCatalog_);
+    }
+
+    // Fonts that have no weight at all were never chosen, and leave the stored ones alone.
+    std::u16string UpdateTableRow() const {
+        RowFields row(request_);
+        if (table_.dataFont.lfWeight || table_.headingFont.lfWeight || table_.labelFont.lfWeight)
+            AddFonts(row, table_, u"");
+        return row.AddTextOrNull(u"vqt_cmnt", table_.comment).Update(tablesCatalog_, TableKey());
+    }
+
+    std::u16string InsertColumnRow(const ColumnRecord& column) const {
+        RowFields row = NewRow(u"vqc");
+        row.AddText(u"vqc_cnam", ViewOf(column.name));
+        if (manager_.syntax_.Flags.UseObjectIds) row.AddNumber(u"vqc_cid", column.columnNumber);
+        AddAttributes(row, column, EmptyTexts::LeftOut);
+        return row.Insert(columnsCatalog_);
+    }
+
+    std::u16string UpdateColumnRow(const ColumnRecord& column) const {
+        RowFields row(request_);
+        AddAttributes(row, column, EmptyTexts::Null);
+        return row.Update(columnsCatalog_, manager_.RowAbout(table_, column));
+    }
+
+    // The columns that say which table a row is about.
+    RowFields NewRow(const std::u16string& prefix) const {
+        const auto [owner, name] = NameOf(table_);
+        RowFields row(request_);
+        row.AddText(prefix + u"_tnam", name);
+        if (manager_.syntax_.Flags.UseObjectIds) {
+            const std::u16string fullName = owner.empty() ? name : owner + u'.' + name;
+            row.AddSql(prefix + u"_tid", u"OBJECT_ID(" + QuoteLiteral(request_, fullName) + u")");
+        }
+        return row.AddText(prefix + u"_ownr", owner);
+    }
+
+    const CatalogManager& manager_;
+    DbRequest& request_;
+    const TableRecord& table_;
+    StatementWriter& writer_;
+    const std::u16string tablesCatalog_ = manager_.QualifiedName(kTablesCatalog);
+    const std::u16string columnsCatalog_ = manager_.QualifiedName(kColumnsCatalog);
+};
 
 HRESULT CatalogManager::SaveTableAttributes() {
     return WriteAboutTable(request_, kSavePieces, [this](TableRecord& table, StatementWriter& writer) {
         FoldCase(table.name, syntax_.IdentifierCase);
-        const TableRows rows{request_, table, syntax_.Flags.UseObjectIds};
-
-        const RowSaver tables{connection_, writer, QualifiedName(kTablesCatalog), u"vqt_tnam"};
-        HRESULT hr =
-            tables.Save(RowsAbout(u"vqt", table.name, table), rows.TableChanges(), rows.NewTableRow());
-
-        const RowSaver columns{connection_, writer, QualifiedName(kColumnsCatalog), u"vqc_tnam"};
+        RowSaver saver(*this, table, writer);
+        if (const HRESULT hr = saver.SaveTableRow(); Failed(hr)) return hr;
         for (const ColumnRecord& column : ListRange<ColumnRecord>(table.columns)) {
-            if (Failed(hr)) break;
             FoldToUpper(column.name, syntax_);
-            hr = columns.Save(RowsAbout(u"vqc", table.name, table).AddText(u"vqc_cnam", ViewOf(column.name)),
-                              rows.ColumnChanges(column), rows.NewColumnRow(column));
+            if (const HRESULT hr = saver.SaveColumnRow(column); Failed(hr)) return hr;
         }
-        return hr;
+        return kOk;
     });
 }
 
@@ -168,15 +181,15 @@ HRESULT CatalogManager::DeleteTableRows(bool byNewName) {
 }
 
 HRESULT CatalogManager::DeleteColumnRows() {
-    return WriteAboutTable(
-        request_, kDeletePieces, [this](const TableRecord& table, StatementWriter& writer) {
-            for (const ColumnRecord& column : ListRange<ColumnRecord>(table.columns)) {
-                const RowFields key =
-                    RowsAbout(u"vqc", table.name, table).AddText(u"vqc_cnam", ViewOf(column.name));
-                if (Failed(writer.Emit(key.Delete(QualifiedName(kColumnsCatalog))))) return kFail;
-            }
-            return kOk;
-        });
+    return WriteAboutTable(request_, kDeletePieces,
+                           [this](const TableRecord& table, StatementWriter& writer) {
+                               for (const ColumnRecord& column : ListRange<ColumnRecord>(table.columns)) {
+                                   const RowFields key = RowAbout(table, column);
+                                   if (Failed(writer.Emit(key.Delete(QualifiedName(kColumnsCatalog)))))
+                                       return kFail;
+                               }
+                               return kOk;
+                           });
 }
 
 }  // namespace vq::ado

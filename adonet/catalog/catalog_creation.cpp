@@ -17,7 +17,7 @@ namespace {
 
 using platform::CopyTruncated;
 
-std::u16string NameOnServer(const CatalogTable& table, const SyntaxRecord& syntax) {
+std::u16string NameOnServer(const CatalogTableEntry& table, const SyntaxRecord& syntax) {
     std::u16string name(table.name);
     FoldToUpper(name.data(), syntax);
     return name;
@@ -29,7 +29,7 @@ std::u16string NameOnServer(const CatalogTable& table, const SyntaxRecord& synta
 // will fold those of the catalog's queries; and the request's statement buffers belong to the active window.
 class CatalogManager::Creator {
 public:
-    Creator(CatalogManager& manager, const CatalogTable& table)
+    Creator(CatalogManager& manager, const CatalogTableEntry& table)
         : manager_(manager),
           table_(table),
           request_(manager.request_),
@@ -158,7 +158,7 @@ private:
     }
 
     CatalogManager& manager_;
-    const CatalogTable& table_;
+    const CatalogTableEntry& table_;
     DbRequest& request_;
     const SyntaxRecord& syntax_;
     std::u16string quotedOwner_;
@@ -177,7 +177,7 @@ HRESULT CatalogManager::EnsureCatalogTables() {
     // The enterprise server runs no DDL inside a transaction.
     const bool transacted = syntax_.Flags.ExplicitTransactions && connection_.Server() != ServerKind::Orv;
 
-    for (const CatalogTable& table : CatalogTables()) {
+    for (const CatalogTableEntry& table : CatalogTables()) {
         if (TableExists(catalogOwner_, NameOnServer(table, syntax_))) continue;
         if (request_.noCatalogCreate) {
             request_.catalogUnavailable = 1;

@@ -60,6 +60,10 @@ RowFields CatalogManager::RowsAbout(std::u16string_view prefix, std::u16string_v
     return key;
 }
 
+RowFields CatalogManager::RowAbout(const TableRecord& table, const ColumnRecord& column) const {
+    return RowsAbout(u"vqc", table.name, table).AddText(u"vqc_cnam", platform::ViewOf(column.name));
+}
+
 HRESULT CatalogManager::Run(std::u16string_view statement) {
     std::int32_t rowsAffected = 0;
     SafeArray schema;
@@ -72,7 +76,7 @@ bool CatalogManager::IsCatalogOrSystemTable(std::u16string_view owner, std::u16s
 }
 
 bool CatalogManager::IsCatalogColumn(std::u16string_view column, std::u16string_view table) {
-    const CatalogTable* catalogTable = FindCatalogTable(table);
+    const CatalogTableEntry* catalogTable = FindCatalogTable(table);
     return catalogTable && std::ranges::any_of(catalogTable->columns, [column](const CatalogColumn& own) {
                return platform::EqualsIgnoringCase(own.name, column);
            });

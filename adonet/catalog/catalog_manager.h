@@ -120,6 +120,7 @@ public:
 
 private:
     class Creator;
+    class RowSaver;
 
     void InitCatalogOwner();
     bool TableExists(std::u16string_view owner, std::u16string_view name);
@@ -129,6 +130,8 @@ private:
 
     // Selects the rows about one table, from the catalog table whose columns start with `prefix`.
     RowFields RowsAbout(std::u16string_view prefix, std::u16string_view name, const TableRecord& table) const;
+    // Selects one column's row of vqcatcol.
+    RowFields RowAbout(const TableRecord& table, const ColumnRecord& column) const;
 
     HRESULT ReadColumnAttributes(HostSortedTable* lookup, const std::u16string& condition, bool resolveMasks);
     HRESULT Run(std::u16string_view statement);

@@ -135,7 +135,7 @@ constexpr SeedRow kDefaultEditMasks[] = {
     {u"DD/MM/YY HH:MM:SS:FFFFFF", kDateTimeMask},
 };
 
-constexpr CatalogTable kCatalogTables[] = {
+constexpr CatalogTableEntry kCatalogTables[] = {
     {kTablesCatalog, u"vqcatt_x", kTableColumns},
     {kColumnsCatalog, u"vqcatc_x", kColumnColumns},
     {kFormatsCatalog, u"vqcatf_x", kFormatColumns, kDefaultDisplayFormats, 5},
@@ -145,12 +145,12 @@ constexpr CatalogTable kCatalogTables[] = {
 
 }  // namespace
 
-std::span<const CatalogTable> CatalogTables() {
+std::span<const CatalogTableEntry> CatalogTables() {
     return kCatalogTables;
 }
 
-const CatalogTable* FindCatalogTable(std::u16string_view name) {
-    for (const CatalogTable& table : kCatalogTables)
+const CatalogTableEntry* FindCatalogTable(std::u16string_view name) {
+    for (const CatalogTableEntry& table : kCatalogTables)
         if (platform::EqualsIgnoringCase(table.name, name)) return &table;
     return nullptr;
 }

@@ -28,7 +28,7 @@ struct SeedRow {
     std::u16string_view otherValues;  // as they stand in the INSERT
 };
 
-struct CatalogTable {
+struct CatalogTableEntry {
     std::u16string_view name;
     std::u16string_view indexName;
     std::span<const CatalogColumn> columns;
@@ -43,9 +43,9 @@ inline constexpr std::u16string_view kValidationsCatalog = u"vqcatvld";
 inline constexpr std::u16string_view kEditStylesCatalog = u"vqcatedt";
 
 // In the order in which they are looked for and created.
-std::span<const CatalogTable> CatalogTables();
+std::span<const CatalogTableEntry> CatalogTables();
 
 // The catalog table of that name, in any letter case, or null.
-const CatalogTable* FindCatalogTable(std::u16string_view name);
+const CatalogTableEntry* FindCatalogTable(std::u16string_view name);
 
 }  // namespace vq::ado
