@@ -10,6 +10,7 @@
 #include <unistd.h>
 #endif
 
+#include <cerrno>
 #include <stdexcept>
 #include <utility>
 
@@ -88,7 +89,12 @@ LoopbackSocket LoopbackSocket::Accept() const {
 
 bool LoopbackSocket::WaitUntilReadable(std::chrono::milliseconds limit) const {
     pollfd wanted{AsNative(handle_), POLLIN, 0};
-    return kPoll(&wanted, 1, static_cast<int>(limit.count())) > 0;
+    int ready = 0;
+    do {  // A signal, such as the fuzzer's timer, cuts the wait short.
+        errno = 0;
+        ready = kPoll(&wanted, 1, static_cast<int>(limit.count()));
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0;
 }
 
 std::string LoopbackSocket::Receive() const {
