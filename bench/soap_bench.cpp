@@ -3,7 +3,6 @@
 #include <expat.h>
 #include <malloc.h>
 
-#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -107,9 +106,12 @@ std::string RequestFor(const Value& value) {
     return server.Requests().at(0).body;
 }
 
-// CPU seconds of `calls` runs of `call`, after one that opens the connection.
+// CPU seconds of `calls` runs of `call`, after one that opens the connection. The allocator keeps the pages
+// of a small call and gives back those of a large one, so all are given back first: every side pays for its
+// own.
 double WarmSeconds(int calls, const std::function<void()>& call) {
     call();
+    malloc_trim(0);
     return CpuSeconds([&] {
         for (int i = 0; i < calls; ++i) call();
     });
@@ -138,20 +140,11 @@ double MemoryOverBytes() {
     return (use.peak - use.before) / bytesBothWays;
 }
 
-// Left alone, the allocator gives memory back after some calls and not after others, depending on what ran
-// before. Touching it again can cost more than the call, above all in a virtual machine, and hits either side
-// by chance. So both sides are timed on a heap that keeps its pages; soap.memory says how many they are.
-void KeepFreedMemory() {
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
-}
-
 }  // namespace
 
 void AddFigures() {
-    KeepFreedMemory();
     AddFigure("soap.small_call", 1.5, 9, [] { return OverBare("Hello, world", kSmallCalls); });
-    AddFigure("soap.int_array", 4, 7, [] { return OverBare(Ints(kItems), 3); });
+    AddFigure("soap.int_array", 4, 7, [] { return OverBare(Ints(kItems), 1); });
     AddFigure("soap.growth", 1.5, 5, [] { return SecondsPerItem(kManyItems) / SecondsPerItem(kItems); });
     AddFigure("soap.memory", 12, 3, MemoryOverBytes);
 }
