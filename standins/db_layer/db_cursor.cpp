@@ -32,14 +32,26 @@ bool FillsShortBuffer(const NextResultColumn& column) {
 DbCursor::DbCursor(DbTransaction& db, FetchStyle style) : db_(db), style_(style) {
     const std::int32_t count = db.Ask(FunctionCode::GetResultColumnCount);
     if (count == 0) return;
-    if (style == FetchStyle::DescribeList) {
-        DescribeIntoList();
-    } else {
-        DescribeIntoBindings(count);
+    try {
+        if (style == FetchStyle::DescribeList) {
+            DescribeIntoList();
+        } else {
+            DescribeIntoBindings(count);
+        }
+    } catch (...) {
+        // A buffer that could not be had leaves the others, none of them in the describe list yet.
+        for (const NextResultColumn& column : columns_) db_.GetPool().Free(column.value);
+        columns_.clear();
+        Detach();
+        throw;
     }
 }
 
 DbCursor::~DbCursor() {
+    Detach();
+}
+
+void DbCursor::Detach() {
     DbRequest& request = db_.Request();
     if (style_ == FetchStyle::DescribeList) {
         HostFreeDescribeList(&request);  // with the buffers

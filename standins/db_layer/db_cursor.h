@@ -43,6 +43,7 @@ private:
     void DescribeIntoList();
     void DescribeIntoBindings(std::int32_t count);
     void AttachBuffers();
+    void Detach();
 
     DbTransaction& db_;
     FetchStyle style_;

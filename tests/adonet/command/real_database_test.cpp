@@ -1,5 +1,8 @@
 // Statements, values, blobs and procedures on SQLite and PostgreSQL.
 
+#include <new>
+#include <optional>
+
 #include "standins/db_layer/value_forms.h"
 #include "tests/adonet/command/remote_call.h"
 
@@ -133,6 +136,46 @@ TEST_P(RealStatements, ABlobIsWrittenToItsRowOnly) {
     Rows blobs;
     for (DbCursor ids(db); ids.Fetch();) blobs.push_back(ReadBlob(db, "id = " + ids.RowText("")));
     EXPECT_EQ(blobs, (Rows{"0x00ff80", "NULL"})) << "reading a blob leaves the open result alone";
+}
+
+// The rows of a bound query in one style, or nothing when a request on the way fails.
+std::optional<Rows> TryQuery(DbTransaction& db, FetchStyle style) {
+    if (db.Execute("select n, v from t where n < ? order by n", {{Int32, "3"}}) != ReturnCode::Success)
+        return std::nullopt;
+    Rows rows;
+    DbCursor cursor(db, style);
+    if (db.Request().returnCode != ReturnCode::Success) return std::nullopt;
+    while (cursor.Fetch()) rows.push_back(cursor.RowText("|"));
+    if (db.Request().returnCode != ReturnCode::NoData && db.Request().returnCode != ReturnCode::NoMoreResults)
+        return std::nullopt;
+    return rows;
+}
+
+bool ConnectQueryAndCommit(const RealDb& db) {
+    DbTransaction other;
+    const bool connected = other.Connect(db.DbParm(), db.Login()) == ReturnCode::Success;
+    EXPECT_EQ(other.Request().connection != nullptr, connected) << other.Message();
+    if (!connected) return false;
+    for (const FetchStyle style : kBothStyles) {
+        std::optional<Rows> rows;
+        try {
+            rows = TryQuery(other, style);
+        } catch (const std::bad_alloc&) {
+            return false;  // the runtime had no memory for the arguments, and sent nothing
+        }
+        if (!rows) {
+            EXPECT_NE(other.Message(), "") << "a failure says why";
+            return false;
+        }
+        EXPECT_EQ(*rows, (Rows{"1|a", "2|NULL"}));
+    }
+    return other.Send(FunctionCode::Commit) == ReturnCode::Success;
+}
+
+TEST_P(RealStatements, EachFailedAllocationIsAnErrorFromConnectToDisconnect) {
+    RunSql(db, "create table t (n integer, v varchar(20))");
+    RunSql(db, "insert into t values (1, 'a'), (2, null), (3, 'c')");
+    ExpectFailureForEachAllocation([&] { return ConnectQueryAndCommit(db); });
 }
 
 class PostgresProcedures : public testing::Test {
