@@ -4,6 +4,7 @@
 
 #include "adonet/catalog/catalog_manager.h"
 #include "adonet/connection.h"
+#include "adonet/messages.h"
 #include "adonet/request_pool.h"
 #include "adonet/syntax/sql_text.h"
 #include "adonet/text.h"
@@ -51,6 +52,11 @@ void Connection::ValidateIdentifier() {
 void Connection::QuoteIdentifier() {
     const char16_t quote = Catalog().QuoteChar();
     if (quote == 0) return;
+    auto* const buffer = request_.ArgumentAs<char16_t>();
+    if (!buffer) {
+        Fail(request_, MissingRecordMessage(u"name buffer"));
+        return;
+    }
 
     std::u16string_view name = platform::ViewOf(request_.sqlText);
     std::u16string quoted;
@@ -60,7 +66,7 @@ void Connection::QuoteIdentifier() {
     }
     quoted += DelimitName(name, quote);
     FoldToUpper(quoted.data(), Syntax());
-    std::copy_n(quoted.c_str(), quoted.size() + 1, request_.ArgumentAs<char16_t>());
+    std::copy_n(quoted.c_str(), quoted.size() + 1, buffer);
 }
 
 void Connection::GetCatalogOwner() {

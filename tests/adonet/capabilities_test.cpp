@@ -143,6 +143,10 @@ TEST(Identifiers, AreQuotedInTheRuntimesBuffer) {
         db.Send(Code::QuoteIdentifier, name);
         EXPECT_EQ(platform::Utf16ToUtf8(buffer), quoted);
     }
+
+    ScriptedDb db(kSqlPellora);
+    db.Send(Code::QuoteIdentifier, "t");
+    EXPECT_EQ(Outcome(db), "999 The request has no name buffer record.");
 }
 
 TEST(OuterJoins, OfAStandardFormAreLeftToTheRuntime) {

@@ -158,6 +158,30 @@ TEST(CatalogWrites, EditStyleStatementsNameTheRowAsItWasRead) {
                     "insert into vqcatedt values('s', NULL, 85, 0, 2, -1, NULL  )"));
 }
 
+TEST(CatalogWrites, AnEditStyleIsSavedWholeOrWithAnErrorWhenMemoryRunsOut) {
+    ScriptedDb db(kSqlServer);
+    db.bridge.Answer(Slot::QueryRows, {SafeArray::Of({SafeArray::Of({u"s'", u"x", 90, 4, u"10", 1, 32}),
+                                                      SafeArray::Of({u"s'", u"y", 90, 4, u"10", 2, 32})}),
+                                       2});
+    const CatalogCache stored(db, Code::ReadEditStyles);
+    PoolList<CatalogRow> rows(db.GetPool());
+    rows.Append() = {.name = db.Keep("s'"), .text = db.Keep("it's"), .type = 85, .sequence = 1};
+
+    ExpectFailureForEachAllocation([&] {
+        FirstItemOf<CatalogRow>(rows.Get())->counter = 0;
+        db.Request().argument = rows.Get();
+        db.Request().catalogCache = stored.Get();
+        const bool saved = db.Send(Code::SaveEditStyle) == ReturnCode::Success;
+        const Rows statements = db.TakeStatements();
+        if (saved) {
+            EXPECT_THAT(statements, ElementsAre(StartsWith("update dbo.vqcatedt set vqe_edit = 'it''s'"),
+                                                EndsWith("where vqe_name = 's''' and  vqe_cntr =  4  and  "
+                                                         "vqe_seqn =  2 ")));
+        }
+        return saved;
+    });
+}
+
 TEST(CatalogReads, MalformedRowsFailAndLeaveNothingBehind) {
     ScriptedDb db(kOdbcEscape);
     const Variant good = SafeArray::Of({u"t", u"", u"c", u"first"});
