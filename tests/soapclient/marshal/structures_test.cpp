@@ -132,12 +132,24 @@ TEST_F(Structures, ObjectsMayBeLinkedButNotInACircle) {
 TEST_F(Structures, EveryFailedAllocationOfTheRuntimeFailsTheCall) {
     variables["__tns__all"] =
         "All(xsd:string s, xsd:token k, xsd:decimal m, xsd:date d, xsd:time t, xsd:dateTime w, xsd:hexBinary "
-        "b, xsd:int [] n)@tns";
+        "b, xsd:int [] n, xsd:string [SoapElementName] e, xsd:date [ElementName] i)@tns";
     runtime.DefineStructure("tns__all", {"string s", "string k", "decimal m", "date d", "time t",
-                                         "datetime w", "blob b", "long n[]"});
-    const Value sent = Array("tns__all", {runtime.Create("tns__all")});
+                                         "datetime w", "blob b", "long n[]", "string e[]", "date i[]"});
+    const Value sent = Array(
+        "tns__all",
+        {runtime.Create("tns__all"), runtime.Create("tns__all", {{"s", "a"},
+                                                                 {"k", " b "},
+                                                                 {"m", Decimal{"1.5"}},
+                                                                 {"d", Date{2005, 3, 7}},
+                                                                 {"t", Time{1, 2, 3}},
+                                                                 {"w", DateTime{{2005, 3, 7}, {1, 2, 3}}},
+                                                                 {"b", Blob{"c"}},
+                                                                 {"n", Array("long", {1, kNull})},
+                                                                 {"e", Array("string", {"x", kNull})},
+                                                                 {"i", Array("date", {Date{2005, 3, 7}})}})});
     const char* const response =
-        "<r><s/><k/><m>1</m><d>2005-03-07</d><t>1:2:3</t><w>2005-03-07T1:2:3</w><b/><n>1</n></r>";
+        "<r><s/><k/><m>1</m><d>2005-03-07</d><t>1:2:3</t><w>2005-03-07T1:2:3</w><b/><n>1</n>"
+        "<e SOAP-ENC:arrayType='xsd:string[3]'><i>x</i><i xsi:nil='true'/></e><i><x>2005-03-07</x></i></r>";
 
     std::set<std::string> messages;
     // The first allocation attaches the marshaler, before the call begins.
@@ -146,7 +158,13 @@ TEST_F(Structures, EveryFailedAllocationOfTheRuntimeFailsTheCall) {
         const Outcome outcome =
             Call("tns__all[] f(tns__all p[])", "([in] tns:All [] p) return tns:All [] r", {sent}, response);
         ASSERT_EQ(outcome.failed, runtime.AllocationFailed()) << skipped;
-        if (!outcome.failed) break;
+        if (!outcome.failed) {
+            // The whole road was taken: the arrays of each style were read.
+            const Object all = outcome.result.As<Array>().Items().at(0).As<Object>();
+            EXPECT_EQ(all.Get("e"), Array("string", {"x", kNull, ""}));
+            EXPECT_EQ(all.Get("i"), Array("date", {Date{2005, 3, 7}}));
+            break;
+        }
         messages.insert(outcome.result.Text());
     }
     EXPECT_EQ(messages, std::set({Error("Out of memory"), Error("Can't convert UTF8 to UCS"),

@@ -1,8 +1,11 @@
-// Every XML type in every style, there and back. CTest runs this program at UTC+05:30.
+// Every XML type in every style, there and back. CTest runs this program at UTC+05:30, and runs EveryType
+// once more at UTC.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <string_view>
 
 #include "standins/runtime/type.h"
 #include "tests/support/offline_service.h"
@@ -27,6 +30,12 @@ struct TypeCase {
 
 void PrintTo(const TypeCase& type, std::ostream* out) {
     *out << type.name;
+}
+
+// The wire text of a local time, which depends on the zone that the test runs in.
+std::string InZone(const char* atUtc, const char* atIndia) {
+    const char* zone = std::getenv("TZ");
+    return zone != nullptr && std::string_view(zone) == "UTC" ? atUtc : atIndia;
 }
 
 // A value that only the type's own normaliser turns into its text.
@@ -60,8 +69,9 @@ std::vector<TypeCase> TypeCases() {
         {"decimal", "decimal", Decimal{"-12345678901234567890.125"}, "-12345678901234567890.125"},
         Verbatim("string"),
         {"date", "date", Date{2005, 3, 7}, "2005-03-07"},
-        {"time", "time", Time{1, 0, 0.5}, "19:30:00.500Z"},
-        {"dateTime", "datetime", DateTime{{2005, 1, 1}, {2, 30, 15.25}}, "2004-12-31T21:00:15.250Z"},
+        {"time", "time", Time{1, 0, 0.5}, InZone("01:00:00.500Z", "19:30:00.500Z")},
+        {"dateTime", "datetime", DateTime{{2005, 1, 1}, {2, 30, 15.25}},
+         InZone("2005-01-01T02:30:15.250Z", "2004-12-31T21:00:15.250Z")},
         {"base64", "blob", bytes, "AP8Q"},
         {"base64Binary", "blob", bytes, "AP8Q"},
         {"hexBinary", "blob", bytes, "00FF10"},
