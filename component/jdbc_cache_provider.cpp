@@ -48,9 +48,18 @@ JavaRef VQ_CALL JdbcCacheProvider::GetConnection(const char16_t* dbms, const Jdb
 
 std::int32_t VQ_CALL JdbcCacheProvider::ReleaseConnection(JavaRef connection, const JdbcOption* options,
                                                           std::int32_t count) {
-    if (const std::lock_guard lock(startMutex_); !CacheIsReady()) return kNotReleased;
+    bool javaRuns = false;
+    bool ready = false;
+    {
+        const std::lock_guard lock(startMutex_);
+        ready = CacheIsReady();
+        javaRuns = javaVm_.has_value();
+    }
+    if (!javaRuns) return kNotReleased;
 
+    // The reference goes, whether or not the cache takes the connection back.
     const JavaVm::Reference given = javaVm_->OwnGlobal(connection);
+    if (!ready) return kNotReleased;
     const JavaVm::Reference instance = javaVm_->Local(cacheInstance_);
     const JavaVm::Receiver cache{cacheClass_, instance};
     const JavaVm::Reference option =

@@ -1,6 +1,7 @@
 #include "platform/tcp_connection.h"
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -39,7 +40,17 @@ SocketError TcpConnection::Connect(TcpEndpoint peer) {
     address.sin_family = AF_INET;
     address.sin_port = peer.port;
     address.sin_addr.s_addr = peer.address;
-    return ErrorOf(connect(Descriptor(socket_), reinterpret_cast<const sockaddr*>(&address), sizeof address));
+    if (connect(Descriptor(socket_), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+        return kNoSocketError;
+    if (errno != EINTR) return errno;
+
+    // A signal ends the call but not the connecting, whose outcome is still to come.
+    pollfd connecting = {.fd = Descriptor(socket_), .events = POLLOUT, .revents = 0};
+    while (poll(&connecting, 1, -1) < 0)
+        if (errno != EINTR) return errno;
+    int error = 0;
+    socklen_t length = sizeof error;
+    return getsockopt(Descriptor(socket_), SOL_SOCKET, SO_ERROR, &error, &length) < 0 ? errno : error;
 }
 
 SocketError TcpConnection::SetBlocking() {

@@ -67,9 +67,11 @@ TEST_F(ComponentLibrary, FactoriesAskTheVirtualMachine) {
 }
 
 TEST_F(ComponentLibrary, TellsItsVersion) {
-    const KstComponentVersionInfo version =
-        *module_.Find<GetKstComponentVersionInfo>("get_KstComponentVersionInfo")();
+    auto* const get = module_.Find<GetKstComponentVersionInfo>("get_KstComponentVersionInfo");
+    ASSERT_EQ(get(), get());
+    const KstComponentVersionInfo version = *get();
     EXPECT_EQ(std::string(version.productName), "Velloq");
+    EXPECT_EQ(std::string(version.versionText), "12.5.2.5583");
     EXPECT_EQ(std::string(version.fullDescription),
               std::string(version.description) + ", version 12.5.2.5583");
     EXPECT_EQ((std::vector<int>{version.major, version.minor, version.maintenance, version.build}),

@@ -63,6 +63,19 @@ protected:
 
     static JavaRef Connect() { return Jdbc().GetConnection(u"JDBC", kOptions, std::ssize(kOptions)); }
 
+    // A global reference that counts as handed out by the Java VM loader.
+    JavaRef GlobalReference() {
+        JavaVM* vm = nullptr;
+        JNIEnv* java = nullptr;
+        JNI_GetCreatedJavaVMs(&vm, 1, nullptr);
+        vm->GetEnv(reinterpret_cast<void**>(&java), JNI_VERSION_10);
+        jstring local = java->NewStringUTF("given back");
+        jobject global = java->NewGlobalRef(local);
+        java->DeleteLocalRef(local);
+        ++java_.globalReferences;
+        return reinterpret_cast<JavaRef>(global);
+    }
+
     standin::JavaAccounts& java_ = standin::TheJavaAccounts();
 };
 
@@ -109,15 +122,16 @@ TEST_F(InstalledServer, FailuresCarryTheTextOfTheCache) {
 TEST_F(InstalledServer, FailedStartIsFinal) {
     const struct {
         JavaStep step;
+        bool javaRuns;
         std::u16string first;
         std::u16string later = first;
     } cases[] = {
-        {JavaStep::CreateVm, u"Can't create Java VM", u"Java VM not available"},
-        {JavaStep::GetEnvironment, u"Java not available"},
-        {JavaStep::FindClass, u"Can't find class com.tolvarn.velloq.jdbc.VqjdbcKstCache"},
-        {JavaStep::NewInstance, u"Create instance of com.tolvarn.velloq.jdbc.VqjdbcKstCache failed"},
+        {JavaStep::CreateVm, false, u"Can't create Java VM", u"Java VM not available"},
+        {JavaStep::GetEnvironment, true, u"Java not available"},
+        {JavaStep::FindClass, true, u"Can't find class com.tolvarn.velloq.jdbc.VqjdbcKstCache"},
+        {JavaStep::NewInstance, true, u"Create instance of com.tolvarn.velloq.jdbc.VqjdbcKstCache failed"},
     };
-    for (const auto& [step, first, later] : cases) {
+    for (const auto& [step, javaRuns, first, later] : cases) {
         module_.Unload();
         LoadModule();
         java_.failingStep = step;
@@ -126,7 +140,8 @@ TEST_F(InstalledServer, FailedStartIsFinal) {
 
         java_.failingStep = JavaStep::None;
         EXPECT_EQ(Connect(), nullptr);
-        EXPECT_EQ(Jdbc().ReleaseConnection(nullptr, nullptr, 0), 1);
+        // Once Java runs, a reference that is given back goes, even though no cache can take it.
+        EXPECT_EQ(Jdbc().ReleaseConnection(javaRuns ? GlobalReference() : nullptr, nullptr, 0), 1);
         EXPECT_EQ(JdbcError(), later);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <optional>
@@ -11,7 +12,10 @@
 #include "standins/loopback/loopback_listener.h"
 
 #ifndef _WIN32
+#include <netinet/in.h>
 #include <pthread.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #endif
 
 namespace vq::platform {
@@ -85,6 +89,45 @@ TEST_F(Tcp, AClosedPortRefuses) {
     listener.Close();
     EXPECT_NE(connection->Connect(listener.Endpoint()), kNoSocketError);
 }
+
+#ifndef _WIN32
+// A listener whose queue is full holds a connect up until there is room, which lets a signal cut the call
+// short. The connection is made all the same.
+TEST_F(Tcp, AConnectThatASignalInterruptsIsStillMade) {
+    const int port = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(port, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(port, 0), 0);
+    ASSERT_EQ(getsockname(port, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const TcpEndpoint endpoint = {address.sin_addr.s_addr, address.sin_port};
+
+    TcpConnection queued;
+    ASSERT_EQ(queued.Open(), kNoSocketError);
+    ASSERT_EQ(queued.Connect(endpoint), kNoSocketError);
+
+    std::atomic<bool> done = false;
+    SocketError error = kNoSocketError;
+    std::jthread connecting([&] {
+        error = connection->Connect(endpoint);
+        done = true;
+    });
+    const auto roomAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    bool roomMade = false;
+    while (!done) {
+        Interrupt(connecting);
+        if (!roomMade && std::chrono::steady_clock::now() > roomAt) {
+            close(accept(port, nullptr, nullptr));
+            roomMade = true;
+        }
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(error, kNoSocketError);
+    close(port);
+}
+#endif
 
 }  // namespace
 }  // namespace vq::platform
