@@ -33,7 +33,10 @@ constexpr std::u16string_view kStructTokens[] = {
 
 SoapBaseScanner::SoapBaseScanner(std::u16string_view text, std::u16string_view delimiters,
                                  std::span<const std::u16string_view> tokens, TokenId wordToken)
-    : rest_(text), delimiters_(delimiters), tokens_(tokens), wordToken_(wordToken) {}
+    : rest_(text), delimiters_(delimiters), tokens_(tokens), wordToken_(wordToken) {
+    for (const char16_t delimiter : delimiters)
+        if (delimiter < asciiDelimiters_.size()) asciiDelimiters_.set(delimiter);
+}
 
 TokenId SoapBaseScanner::NextToken() {
     token_ = {};
@@ -55,6 +58,7 @@ TokenId SoapBaseScanner::LookupToken() const {
 }
 
 bool SoapBaseScanner::IsDelimiter(char16_t character) const {
+    if (character < asciiDelimiters_.size()) return asciiDelimiters_[character];
     return delimiters_.find(character) != std::u16string_view::npos;
 }
 

@@ -1,6 +1,8 @@
 // Tokenizers for the parameter list of an alias text and for the member list of a structure's metadata.
 #pragma once
 
+#include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -37,6 +39,8 @@ protected:
 private:
     std::u16string_view rest_;
     std::u16string_view delimiters_;
+    static constexpr std::size_t kAsciiCharacters = 128;
+    std::bitset<kAsciiCharacters> asciiDelimiters_;  // the same, looked up at once, for the usual characters
     std::span<const std::u16string_view> tokens_;
     TokenId wordToken_;
     std::u16string_view token_;

@@ -1,5 +1,6 @@
 #include "soapclient/text_conversion.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "platform/text.h"
@@ -7,6 +8,7 @@
 namespace vq::soap {
 namespace {
 
+constexpr char32_t kFirstNonAscii = 0x80;
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
 
@@ -34,6 +36,17 @@ char32_t TakeCodePoint(std::u16string_view& text) {
                : text[0];
     text.remove_prefix(paired ? 2 : 1);
     return codePoint;
+}
+
+// Names, namespaces and most values are ASCII, which needs neither a count nor an encoder.
+template <class To, class From>
+std::optional<To> CopiedIfAscii(From text) {
+    if (!std::ranges::all_of(text, [](auto unit) { return static_cast<char32_t>(unit) < kFirstNonAscii; }))
+        return std::nullopt;
+    To copy(text.size(), typename To::value_type{});
+    std::ranges::transform(text, copy.begin(),
+                           [](auto unit) { return static_cast<typename To::value_type>(unit); });
+    return copy;
 }
 
 }  // namespace
@@ -102,12 +115,14 @@ std::size_t Utf8ToWideUnits(std::string_view text, char16_t* out) {
 }
 
 std::string WideToUtf8String(std::u16string_view text) {
+    if (std::optional<std::string> ascii = CopiedIfAscii<std::string>(text)) return std::move(*ascii);
     std::string utf8(WideToUtf8Bytes(text, nullptr), '\0');
     WideToUtf8Bytes(text, utf8.data());
     return utf8;
 }
 
 std::u16string Utf8ToWideString(std::string_view text) {
+    if (std::optional<std::u16string> ascii = CopiedIfAscii<std::u16string>(text)) return std::move(*ascii);
     std::u16string wide(Utf8ToWideUnits(text, nullptr), u'\0');
     Utf8ToWideUnits(text, wide.data());
     return wide;
