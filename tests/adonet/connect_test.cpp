@@ -147,6 +147,8 @@ TEST(Connect, LaysAConfigurationSectionOverTheDbParm) {
     ScriptedDb db;
     db.bridge.Answer(Slot::ReadConfigSection, {Row({u"DataLink='f',CommandTimeOut=9", u"select last_id()"})});
     db.Connect(kSqlClient + "SPCache=7,CommandTimeOut=1,DbConfigSection='live'");
+    std::int32_t identity = 0;
+    db.Request().argument = &identity;
     db.Send(Code::GetIdentityValue);
     EXPECT_EQ(db.bridge.TakeLog(),
               (Log{"ReadConfigSection('live')",
