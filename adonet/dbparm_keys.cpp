@@ -37,14 +37,19 @@ std::u16string TrimmedText(const DBParmNode& node) {
     return text.c_str();
 }
 
+// None for a value that is missing or blank, which leaves a setting as it was.
+std::optional<std::u16string> GivenText(const DBParmNode& node) {
+    std::u16string text = TrimmedText(node);
+    return text.empty() ? std::nullopt : std::optional(std::move(text));
+}
+
 bool IsOn(const DBParmNode& node) {
     return HostDBParmBool(&node) != 0;
 }
 
 template <typename Value, std::size_t size>
-Value Choose(const DBParmNode& node, const std::pair<std::u16string_view, Value> (&choices)[size],
+Value Choose(std::u16string_view text, const std::pair<std::u16string_view, Value> (&choices)[size],
              Value other) {
-    const std::u16string text = TrimmedText(node);
     for (const auto& [name, value] : choices) {
         if (EqualsIgnoringCase(name, text)) return value;
     }
@@ -55,7 +60,7 @@ Value Choose(const DBParmNode& node, const std::pair<std::u16string_view, Value>
 
 template <auto field, std::size_t capacity = kSettingCapacity>
 void SetText(const DbParmItem& item) {
-    if (item.node.text) item.settings.*field = TrimmedText(item.node).substr(0, capacity - 1);
+    if (const auto text = GivenText(item.node)) item.settings.*field = text->substr(0, capacity - 1);
 }
 
 template <auto field>
@@ -82,7 +87,8 @@ void SetProviderString(const DbParmItem& item) {
 }
 
 void SetIsolation(const DbParmItem& item) {
-    if (item.node.text) item.settings.Isolation = Choose(item.node, kIsolationLevels, IsolationLevel::NotSet);
+    if (const auto text = GivenText(item.node))
+        item.settings.Isolation = Choose(*text, kIsolationLevels, IsolationLevel::NotSet);
 }
 
 void SetMaxBlobSize(const DbParmItem& item) {
@@ -94,8 +100,8 @@ void SetProcedureCache(const DbParmItem& item) {
 }
 
 void SetOuterJoinStyle(const DbParmItem& item) {
-    if (item.node.text)
-        item.settings.OJSyntax = Choose(item.node, kOuterJoinStyles, OuterJoinStyle::AnsiEscape);
+    if (const auto text = GivenText(item.node))
+        item.settings.OJSyntax = Choose(*text, kOuterJoinStyles, OuterJoinStyle::AnsiEscape);
 }
 
 void SetProcedureOwner(const DbParmItem& item) {
@@ -108,7 +114,6 @@ void SetDecimalSeparator(const DbParmItem& item) {
 }
 
 void SetQuoteChar(const DbParmItem& item) {
-    if (!item.node.text) return;
     if (!item.settings.DelimitIdentifier.value_or(true)) return SwitchQuoting(item.request, false);
 
     const std::u16string text = TrimmedText(item.node);

@@ -65,6 +65,7 @@ HRESULT Connection::GetObjectId() {
 HRESULT Connection::GetIdentityValue() {
     const std::u16string statement = IdentityStatement(*this);
     if (statement.empty()) return kOk;
+    if (!request_.argument) return Fail(request_, MissingRecordMessage(u"identity value"));
 
     Variant value;
     HRESULT hr = CallBridge(&AdoNetBridge::ExecuteScalar, Bstr(statement), &value);

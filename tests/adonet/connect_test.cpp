@@ -91,6 +91,8 @@ TEST(Connect, HandsTheSettingsToTheBridge) {
     } cases[] = {
         {kOleDb + "DataLink='f',Isolation='x',SPCache=-1,CommandTimeOut=-3,Unknown=1",
          "Connect(1, ['File Name=f', -1, 0, 'ann', 50, 0, 'System.Data.OleDb'])"},
+        {kOleDb + "DataLink='f',Isolation='RC',DataLink=' ',Isolation=''",
+         "Connect(1, ['File Name=f', 1, 0, 'ann', 50, 0, 'System.Data.OleDb'])"},
         {kOrvClient + "DataLink='f',isolation='ss',SPCache=900,CommandTimeOut=7,TrustedConnection=1,"
                       "ADORelease='1.15.325.0'",
          "Connect(3, ['File Name=f', 5, 7, empty, 500, 1, 'Tolvarn.Data.OrvClient'])"},
@@ -145,6 +147,8 @@ TEST(Connect, LaysAConfigurationSectionOverTheDbParm) {
     ScriptedDb db;
     db.bridge.Answer(Slot::ReadConfigSection, {Row({u"DataLink='f',CommandTimeOut=9", u"select last_id()"})});
     db.Connect(kSqlClient + "SPCache=7,CommandTimeOut=1,DbConfigSection='live'");
+    std::int32_t identity = 0;
+    db.Request().argument = &identity;
     db.Send(Code::GetIdentityValue);
     EXPECT_EQ(db.bridge.TakeLog(),
               (Log{"ReadConfigSection('live')",

@@ -161,6 +161,13 @@ TEST(IdentityValue, IsStoredWholeOrNotAtAll) {
         EXPECT_EQ(Identity(db, type), stored);
         EXPECT_EQ(SentText(db), "Select @@identity");
     }
+
+    db.bridge.TakeLog();
+    db.bridge.Answer(Slot::ExecuteScalar, {7});
+    db.Request().argument = nullptr;
+    db.Send(Code::GetIdentityValue);
+    EXPECT_EQ(Outcome(db), "999 The request has no identity value record.");
+    EXPECT_TRUE(db.bridge.Calls().empty());
 }
 
 TEST(IdentityValue, HasAStatementFromTheServerOrTheSetting) {
