@@ -48,8 +48,10 @@ void Connection::ValidateIdentifier() {
     request_.returnCode = plain ? ReturnCode::Success : ReturnCode::NoData;
 }
 
-// The runtime does not say how large its buffer is: it must allow for the quote characters.
+// The runtime does not say how large its buffer is. It allows for the name and the quote characters around
+// an owner and a name, so a name whose doubled quote characters need more room is refused.
 void Connection::QuoteIdentifier() {
+    constexpr std::size_t kRoomForQuoteCharacters = 4;
     const char16_t quote = Catalog().QuoteChar();
     if (quote == 0) return;
     auto* const buffer = request_.ArgumentAs<char16_t>();
@@ -59,12 +61,17 @@ void Connection::QuoteIdentifier() {
     }
 
     std::u16string_view name = platform::ViewOf(request_.sqlText);
+    const std::size_t room = name.size() + kRoomForQuoteCharacters;
     std::u16string quoted;
     if (const std::size_t dot = name.find(u'.'); dot != name.npos) {
         quoted = DelimitName(name.substr(0, dot), quote) + u'.';
         name.remove_prefix(dot + 1);
     }
     quoted += DelimitName(name, quote);
+    if (quoted.size() > room) {
+        Fail(request_, u"The name holds too many quote characters to be quoted.");
+        return;
+    }
     FoldToUpper(quoted.data(), Syntax());
     std::copy_n(quoted.c_str(), quoted.size() + 1, buffer);
 }

@@ -149,6 +149,33 @@ TEST(Identifiers, AreQuotedInTheRuntimesBuffer) {
     EXPECT_EQ(Outcome(db), "999 The request has no name buffer record.");
 }
 
+// The runtime makes room for the name and four quote characters. Doubled quote characters that need more
+// are refused, and the buffer stays as it was.
+TEST(Identifiers, AreQuotedOnlyWithinTheRoomOfFourQuoteCharacters) {
+    const struct {
+        std::string name;
+        std::string quoted;
+    } cases[] = {
+        {R"(a"b"c)", R"("a""b""c")"},
+        {R"(o.a"b)", ""},
+        {R"(a"b"c"d)", ""},
+        {R"(""""")", ""},
+    };
+    for (const auto& [name, quoted] : cases) {
+        ScriptedDb db(kSqlPellora);
+        std::u16string buffer(name.size() + 4, u'x');
+        db.Request().argument = buffer.data();
+        db.Send(Code::QuoteIdentifier, name);
+        if (quoted.empty()) {
+            EXPECT_EQ(Outcome(db), "999 The name holds too many quote characters to be quoted.") << name;
+            EXPECT_EQ(buffer, std::u16string(name.size() + 4, u'x')) << name;
+        } else {
+            EXPECT_EQ(Outcome(db), "0") << name;
+            EXPECT_EQ(platform::Utf16ToUtf8(buffer.c_str()), quoted);
+        }
+    }
+}
+
 TEST(OuterJoins, OfAStandardFormAreLeftToTheRuntime) {
     const struct {
         ScriptedServer server;
