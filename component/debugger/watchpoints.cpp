@@ -58,6 +58,12 @@ HRESULT RemoteDebugger::UnSetWatchpoint(InstanceId id, WatchId watchId) {
 
 HRESULT RemoteDebugger::OnWatchpointHit(InstanceId id, WatchId watchId) {
     const std::lock_guard lock(lock_);
+    // A watch that was removed through another instance stays in this running machine until its hooks are
+    // renewed. The IDE has forgotten it, and must not hear of it.
+    const auto isThisWatch = [&](const WatchpointEntry& entry) {
+        return entry.instanceId == id && entry.watchId == watchId;
+    };
+    if (!watchpoints_.Find(isThisWatch)) return kFail;
     UnSetWatchpoint(id, watchId);
     return connection_ ? connection_->SendWatchpointHit(id, watchId) : kFail;
 }
