@@ -38,7 +38,8 @@ HRESULT RemoteDebugger::SetWatchpoint(InstanceId id, WatchId watchId, const OrbS
     WatchpointEntry& entry =
         watchpoints_.Append({watchId, id, nullptr, std::move(variable), WatchKindOf(found.scope)});
     InstallWatch(*context, entry, scope);
-    return entry.variable ? kOk : kFail;
+    // Either way the entry stays, and the watch is set again whenever the hooks are renewed.
+    return entry.vmWatch ? kOk : kFail;
 }
 
 HRESULT RemoteDebugger::UnSetWatchpoint(InstanceId id, WatchId watchId) {

@@ -142,6 +142,18 @@ TEST_F(Watchpoints, TheKindFollowsWhereTheVariableWasFound) {
     EXPECT_EQ(instance.WatchKinds(), (std::vector{Local, Shared, Instance, Instance}));
 }
 
+TEST_F(Watchpoints, AWatchThatTheMachineCouldNotTakeIsAFailure) {
+    ScriptedInstance& instance = StopAt(10);
+    // A name that is not found keeps its entry too, and so gives the table its storage.
+    ASSERT_EQ(ide.SetWatchpoint(kInstance, 0, "nothing"), kFail);
+    int id = 0;
+    ExpectFailureForEachAllocation([&] {
+        const bool set = ide.SetWatchpoint(kInstance, ++id, "total") == kOk;
+        EXPECT_EQ(instance.WatchKinds().size(), set ? 1U : 0U);
+        return set;
+    });
+}
+
 TEST_F(Watchpoints, RemovingAnIdRemovesItFromEveryInstance) {
     StopAt(10);
     StopAt(10, kOtherInstance);
