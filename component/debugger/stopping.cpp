@@ -61,7 +61,9 @@ HRESULT RemoteDebugger::Step(InstanceId id, std::uint16_t mode) {
 
 HRESULT RemoteDebugger::SetStepLine(InstanceId id, std::uint32_t line) {
     const std::lock_guard lock(lock_);
-    if (VmContext* const context = GetVmContext(id)) context->stepLine = line;
+    VmContext* const context = GetVmContext(id);
+    if (!context || !FindStop(id)) return kFail;
+    context->stepLine = line;
     return Resume(id, VmResumeMode::RunToLine);
 }
 
@@ -72,16 +74,17 @@ HRESULT RemoteDebugger::SetNextExecutableLine(InstanceId id, std::uint32_t line)
 }
 
 HRESULT RemoteDebugger::Resume(InstanceId id, VmResumeMode mode) {
+    // A request that fails changes nothing. A thread that was resumed a moment ago may not have read its mode
+    // yet, and the mode is what a released thread answers.
     VmContext* const context = GetVmContext(id);
-    if (!context) return kFail;
-    context->resumeMode = mode;
+    if (!context || !FindStop(id)) return kFail;
 
     DebugInstance& instance = *FindDebugInstance(id);
-    if (!instance.stop) return kFail;
     if (context->breakpointGeneration != breakpointGeneration_ && Failed(AttachVm(instance))) {
         RemoveDebugInstance(instance);
         return kFail;
     }
+    context->resumeMode = mode;
     ReleaseStoppedInstance(instance);
     return kOk;
 }

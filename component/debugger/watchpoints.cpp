@@ -38,7 +38,8 @@ HRESULT RemoteDebugger::SetWatchpoint(InstanceId id, WatchId watchId, const OrbS
     WatchpointEntry& entry =
         watchpoints_.Append({watchId, id, nullptr, std::move(variable), WatchKindOf(found.scope)});
     InstallWatch(*context, entry, scope);
-    return entry.variable ? kOk : kFail;
+    // Either way the entry stays, and the watch is set again whenever the hooks are renewed.
+    return entry.vmWatch ? kOk : kFail;
 }
 
 HRESULT RemoteDebugger::UnSetWatchpoint(InstanceId id, WatchId watchId) {
@@ -58,6 +59,12 @@ HRESULT RemoteDebugger::UnSetWatchpoint(InstanceId id, WatchId watchId) {
 
 HRESULT RemoteDebugger::OnWatchpointHit(InstanceId id, WatchId watchId) {
     const std::lock_guard lock(lock_);
+    // A watch that was removed through another instance stays in this running machine until its hooks are
+    // renewed. The IDE has forgotten it, and must not hear of it.
+    const auto isThisWatch = [&](const WatchpointEntry& entry) {
+        return entry.instanceId == id && entry.watchId == watchId;
+    };
+    if (!watchpoints_.Find(isThisWatch)) return kFail;
     UnSetWatchpoint(id, watchId);
     return connection_ ? connection_->SendWatchpointHit(id, watchId) : kFail;
 }

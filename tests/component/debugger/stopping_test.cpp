@@ -98,6 +98,24 @@ TEST_F(Stepping, OnlyAStoppedInstanceCanBeResumed) {
     EXPECT_EQ(ide.SetNextExecutableLine(kUnknownInstance, 12), kOk);
 }
 
+// A released thread answers with the last mode written, so a refused resume must not write one.
+TEST_F(Stepping, AResumeThatFailsChangesNothingForTheNextStop) {
+    ScriptedInstance& instance = NewInstance();
+    instance.Call();
+    ASSERT_EQ(ide.NextEvent(), Registered());
+    ASSERT_EQ(ide.NextEvent(), Returned());
+    EXPECT_EQ(ide.Step(kInstance, StepMode::Into), kFail);
+    EXPECT_EQ(ide.SetStepLine(kInstance, 31), kFail);
+
+    ASSERT_EQ(ide.SetBreakpoints({CartLine(10)}), kOk);
+    instance.Start();
+    ASSERT_EQ(ide.NextEvent(), Stopped(10));
+    ASSERT_EQ(ide.StopDebugging(), kOk);
+    const CallLog log = instance.Join();
+    EXPECT_EQ(log.answers, Numbers{-1});
+    EXPECT_EQ(log.lines, kWholeCall);
+}
+
 TEST_F(Watchpoints, AWatchSurvivesNewHooksAndReportsOneChange) {
     ScriptedInstance& instance = StopAt(10);
     ASSERT_EQ(ide.SetWatchpoint(kInstance, -5, "items"), kOk);
@@ -124,6 +142,18 @@ TEST_F(Watchpoints, TheKindFollowsWhereTheVariableWasFound) {
     EXPECT_EQ(instance.WatchKinds(), (std::vector{Local, Shared, Instance, Instance}));
 }
 
+TEST_F(Watchpoints, AWatchThatTheMachineCouldNotTakeIsAFailure) {
+    ScriptedInstance& instance = StopAt(10);
+    // A name that is not found keeps its entry too, and so gives the table its storage.
+    ASSERT_EQ(ide.SetWatchpoint(kInstance, 0, "nothing"), kFail);
+    int id = 0;
+    ExpectFailureForEachAllocation([&] {
+        const bool set = ide.SetWatchpoint(kInstance, ++id, "total") == kOk;
+        EXPECT_EQ(instance.WatchKinds().size(), set ? 1U : 0U);
+        return set;
+    });
+}
+
 TEST_F(Watchpoints, RemovingAnIdRemovesItFromEveryInstance) {
     StopAt(10);
     StopAt(10, kOtherInstance);
@@ -135,6 +165,21 @@ TEST_F(Watchpoints, RemovingAnIdRemovesItFromEveryInstance) {
         ASSERT_EQ(ide.Continue(id), kOk);
         EXPECT_EQ(ide.NextEvent(), Returned(id));
     }
+}
+
+TEST_F(Watchpoints, ARunningInstanceReportsNoWatchThatWasRemovedThroughAnother) {
+    NewInstance(kOtherInstance).Call();
+    ASSERT_EQ(ide.NextEvent(), Registered(kOtherInstance));
+    ASSERT_EQ(ide.NextEvent(), Returned(kOtherInstance));
+
+    // "total" changes twice during the call.
+    NewInstance().Call([this] {
+        ASSERT_EQ(ide.NextEvent(), Registered());
+        ASSERT_EQ(ide.SetWatchpoint(kInstance, 1, "total"), kOk);
+        ASSERT_EQ(ide.SetWatchpoint(kOtherInstance, 1, "total"), kOk);
+        ASSERT_EQ(ide.UnSetWatchpoint(kOtherInstance, 1), kOk);
+    });
+    EXPECT_EQ(ide.NextEvent(), Returned());
 }
 
 TEST_F(Watchpoints, AnInstanceThatEndsTakesOnlyItsOwnWatchesAndLeavesOthersStopped) {
