@@ -56,6 +56,14 @@ TEST_F(SharedServices, MisuseOfMemoryIsReported) {
                                           "use of a stale handle", "1 block(s) left in a pool"));
 }
 
+TEST_F(SharedServices, AServiceKindWithoutASlotIsReported) {
+    const auto unknown = static_cast<HostServiceKind>(6);
+    EXPECT_EQ(HostSwapServiceProvider(unknown, nullptr), nullptr);
+    EXPECT_EQ(HostGetServiceProvider(static_cast<HostServiceKind>(0)), nullptr);
+    EXPECT_THAT(TakeFaults(),
+                ElementsAre("a service provider of unknown kind 6", "a service provider of unknown kind 0"));
+}
+
 TEST_F(SharedServices, ListWalkGoesOnAfterADeletion) {
     PoolList<int> numbers(pool_);
     for (int number : {1, 2, 3, 4}) numbers.Append() = number;
