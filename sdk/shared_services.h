@@ -86,14 +86,12 @@ struct CompiledDateTimeFormat {
 
 extern "C" {
 
-// The global allocator. A failed reallocation leaves the block as it was. Freeing null does nothing.
+// The global allocator. Freeing null does nothing.
 void* VQ_CALL HostMemAlloc(std::size_t size);
-void* VQ_CALL HostMemRealloc(void* block, std::size_t size);
 void VQ_CALL HostMemFree(void* block);
 
 // Pools, under the same rules. A block is not zeroed, and goes back to the pool that it came from.
 void* VQ_CALL HostPoolAlloc(HostPool* pool, std::size_t size, std::uint32_t tag);
-void* VQ_CALL HostPoolRealloc(HostPool* pool, void* block, std::size_t size, std::uint32_t tag);
 void VQ_CALL HostPoolFree(HostPool* pool, void* block);
 char16_t* VQ_CALL HostPoolStrDup(HostPool* pool, const char16_t* text, std::uint32_t tag);
 
@@ -119,11 +117,6 @@ void VQ_CALL HostSortedTableDestroy(HostSortedTable* table);  // the caller free
 void* VQ_CALL HostCatalogFindFirst(HostSortedTable* table, const char16_t* name);
 void* VQ_CALL HostCatalogFindNext(HostSortedTable* table, const char16_t* name);
 
-// Append to a pool text, which may start as null with length and capacity 0.
-bool VQ_CALL HostStrBufAppend(HostPool* pool, std::uint32_t tag, char16_t** text, std::uint32_t* length,
-                              std::uint32_t* capacity, const char16_t* more);
-bool VQ_CALL HostStrBufAppendChar(HostPool* pool, std::uint32_t tag, char16_t** text, std::uint32_t* length,
-                                  std::uint32_t* capacity, char16_t more);
 void VQ_CALL HostTrimSpaces(char16_t* text, TrimMode mode);
 // A copy in the request's pool that is safe between single quotes. It is answered and stored in `out`.
 char16_t* VQ_CALL HostEscapeSqlLiteral(DbRequest* request, const char16_t* text, char16_t** out);

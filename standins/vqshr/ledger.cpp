@@ -72,17 +72,6 @@ struct Books {
         std::free(block);
     }
 
-    // Always moves the block, so that a pointer kept across the call is found out.
-    void* Reallocate(HostPool* pool, void* block, std::size_t size) {
-        if (!block) return Allocate(pool, size);
-        const std::optional<std::size_t> oldSize = SizeOf(pool, block);
-        void* moved = oldSize ? Allocate(pool, size) : nullptr;
-        if (!moved) return nullptr;
-        std::memcpy(moved, block, std::min(*oldSize, size));
-        Free(pool, block);
-        return moved;
-    }
-
     std::size_t Count(const HostPool* pool) const {
         return std::ranges::count(blocks, pool, [](const auto& entry) { return entry.second.pool; });
     }
@@ -186,21 +175,12 @@ VQ_EXPORT void* VQ_CALL HostMemAlloc(std::size_t size) {
     return HostPoolAlloc(Heap(), size, 0);
 }
 
-VQ_EXPORT void* VQ_CALL HostMemRealloc(void* block, std::size_t size) {
-    return HostPoolRealloc(Heap(), block, size, 0);
-}
-
 VQ_EXPORT void VQ_CALL HostMemFree(void* block) {
     HostPoolFree(Heap(), block);
 }
 
 VQ_EXPORT void* VQ_CALL HostPoolAlloc(HostPool* pool, std::size_t size, std::uint32_t /*tag*/) {
     return LockedBooks()->Allocate(pool, size);
-}
-
-VQ_EXPORT void* VQ_CALL HostPoolRealloc(HostPool* pool, void* block, std::size_t size,
-                                        std::uint32_t /*tag*/) {
-    return LockedBooks()->Reallocate(pool, block, size);
 }
 
 VQ_EXPORT void VQ_CALL HostPoolFree(HostPool* pool, void* block) {

@@ -1,27 +1,37 @@
 #include <array>
 #include <atomic>
+#include <string>
 
 #include "platform/text.h"
 #include "standins/vqshr/control.h"
+#include "standins/vqshr/ledger.h"
 
 namespace vq {
 namespace {
 
-std::array<std::atomic<HostService*>, 5> providers;
+constexpr auto kServiceKinds = static_cast<std::size_t>(HostServiceKind::ConnectionCache);
+
+std::array<std::atomic<HostService*>, kServiceKinds> providers;
 std::atomic<TextLineSink> textLineSink;
 
-std::atomic<HostService*>& SlotOf(HostServiceKind kind) {
-    return providers.at(static_cast<std::size_t>(kind) - 1);
+// Null, and a fault, for a kind that has no slot.
+std::atomic<HostService*>* SlotOf(HostServiceKind kind) {
+    const auto slot = static_cast<std::size_t>(kind) - 1;
+    if (slot < providers.size()) return &providers[slot];
+    standin::ledger::ReportFault("a service provider of unknown kind " + std::to_string(slot + 1));
+    return nullptr;
 }
 
 }  // namespace
 
 VQ_EXPORT HostService* VQ_CALL HostSwapServiceProvider(HostServiceKind kind, HostService* provider) {
-    return SlotOf(kind).exchange(provider);
+    std::atomic<HostService*>* slot = SlotOf(kind);
+    return slot ? slot->exchange(provider) : nullptr;
 }
 
 VQ_EXPORT HostService* VQ_CALL HostGetServiceProvider(HostServiceKind kind) {
-    return SlotOf(kind);
+    const std::atomic<HostService*>* slot = SlotOf(kind);
+    return slot ? slot->load() : nullptr;
 }
 
 VQ_EXPORT void VQ_CALL HostSetCallback(HostCallback index, TextLineSink function) {

@@ -39,27 +39,6 @@ VQ_EXPORT char16_t* VQ_CALL HostPoolStrDup(HostPool* pool, const char16_t* text,
     return copy;
 }
 
-VQ_EXPORT bool VQ_CALL HostStrBufAppend(HostPool* pool, std::uint32_t tag, char16_t** text,
-                                        std::uint32_t* length, std::uint32_t* capacity,
-                                        const char16_t* more) {
-    const auto needed = static_cast<std::uint32_t>(*length + ViewOf(more).size() + 1);
-    if (needed > *capacity) {
-        void* grown = HostPoolRealloc(pool, *text, std::size_t{2} * needed * sizeof(char16_t), tag);
-        if (!grown) return false;
-        *text = static_cast<char16_t*>(grown);
-        *capacity = 2 * needed;
-    }
-    platform::CopyTruncated({*text + *length, *text + needed}, ViewOf(more));
-    *length = needed - 1;
-    return true;
-}
-
-VQ_EXPORT bool VQ_CALL HostStrBufAppendChar(HostPool* pool, std::uint32_t tag, char16_t** text,
-                                            std::uint32_t* length, std::uint32_t* capacity, char16_t more) {
-    const char16_t one[] = {more, 0};
-    return HostStrBufAppend(pool, tag, text, length, capacity, one);
-}
-
 VQ_EXPORT void VQ_CALL HostTrimSpaces(char16_t* text, TrimMode mode) {
     if (!text) return;
     std::u16string_view kept = text;

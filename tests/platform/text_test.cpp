@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/letter_case.h"
+
 namespace vq::platform {
 namespace {
 
@@ -28,6 +30,12 @@ TEST(Text, CopyLeavesRoomForTheTerminator) {
     char16_t buffer[4];
     EXPECT_EQ(CopyTruncated(buffer, u"abcdef"), 3U);
     EXPECT_EQ(ViewOf(buffer), u"abc");
+}
+
+TEST(Text, UppersLettersBeyondAscii) {
+    EXPECT_EQ(Uppered(u"cr\u00E8me \u00F1\u0153 \u03B1\u03B2 \u0436\u0443\u043A 7_z"),
+              u"CR\u00C8ME \u00D1\u0152 \u0391\u0392 \u0416\u0423\u041A 7_Z");
+    EXPECT_EQ(AsciiUppered(u"cr\u00E8me"), u"CR\u00E8ME");
 }
 
 }  // namespace

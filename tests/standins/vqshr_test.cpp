@@ -56,12 +56,12 @@ TEST_F(SharedServices, MisuseOfMemoryIsReported) {
                                           "use of a stale handle", "1 block(s) left in a pool"));
 }
 
-TEST_F(SharedServices, FailedReallocationKeepsTheBlock) {
-    char* text = std::strcpy(static_cast<char*>(HostMemAlloc(4)), "abc");
-    FailAllocationAfter(0);
-    EXPECT_EQ(HostMemRealloc(text, 100), nullptr);
-    const HostPtr<char> grown(static_cast<char*>(HostMemRealloc(text, 100)));
-    EXPECT_STREQ(grown.get(), "abc");
+TEST_F(SharedServices, AServiceKindWithoutASlotIsReported) {
+    const auto unknown = static_cast<HostServiceKind>(6);
+    EXPECT_EQ(HostSwapServiceProvider(unknown, nullptr), nullptr);
+    EXPECT_EQ(HostGetServiceProvider(static_cast<HostServiceKind>(0)), nullptr);
+    EXPECT_THAT(TakeFaults(),
+                ElementsAre("a service provider of unknown kind 6", "a service provider of unknown kind 0"));
 }
 
 TEST_F(SharedServices, ListWalkGoesOnAfterADeletion) {
@@ -123,11 +123,8 @@ TEST_F(SharedServices, StatementBufferGrowsAndHandsOnWholeStatements) {
 }
 
 TEST_F(SharedServices, BuildsAndConvertsTexts) {
-    char16_t* text = nullptr;
-    std::uint32_t length = 0;
-    std::uint32_t capacity = 0;
-    HostStrBufAppendChar(pool_.handle, 0, &text, &length, &capacity, u' ');
-    HostStrBufAppend(pool_.handle, 0, &text, &length, &capacity, u"it's  ");
+    PoolText owned = pool_.Copy(u" it's  ");
+    char16_t* text = owned.get();
     HostTrimSpaces(text, TrimMode::Trailing);
     EXPECT_EQ(platform::ViewOf(text), u" it's");
     HostTrimSpaces(text, TrimMode::BothEnds);
@@ -135,7 +132,6 @@ TEST_F(SharedServices, BuildsAndConvertsTexts) {
     char16_t* escaped = nullptr;
     EXPECT_EQ(platform::ViewOf(HostEscapeSqlLiteral(&request_, text, &escaped)), u"it''s");
     pool_.Free(escaped);
-    pool_.Free(text);
 
     char narrow[4];
     EXPECT_EQ(HostWideToMultiByte(nullptr, u"abcdef", 0), 6);
