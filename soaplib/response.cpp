@@ -59,8 +59,8 @@ SOAPFaultException ExceptionOf(const SOAPParameter& fault) {
 
 class ResponseReader {
 public:
-    explicit ResponseReader(std::string_view document)
-        : tree_(ReadElements(document)), body_(BodyOf(tree_.root)) {
+    ResponseReader(std::string_view document, NamePool& names)
+        : tree_(ReadElements(document, names)), body_(BodyOf(tree_.root)) {
         if (tree_.hasReferences) references_.emplace(tree_.root, document.size());
     }
 
@@ -110,7 +110,12 @@ private:
 }  // namespace
 
 SOAPResponse ReadResponse(std::string_view document, std::string_view elementName) {
-    return ResponseReader(document).Read(elementName);
+    NamePool names;
+    return ReadResponse(document, elementName, names);
+}
+
+SOAPResponse ReadResponse(std::string_view document, std::string_view elementName, NamePool& names) {
+    return ResponseReader(document, names).Read(elementName);
 }
 
 }  // namespace soaplib
