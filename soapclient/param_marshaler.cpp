@@ -62,14 +62,23 @@ HostValueSnapshot DeserializeReturnValue(CallScope& scope, const ValueDeclaratio
 
 void ParamMarshaler::SerializeArguments(SOAPParameter& method, HostCallInfo& call,
                                         std::u16string_view parameterText) {
-    std::int32_t index = 0;
-    for (const ParameterDeclaration& parameter : ParseRequestParameters(parameterText))
-        SerializeMethodParameter(scope_, parameter, FindArgument(call, index++), method);
+    SerializeArguments(method, call, ParseRequestParameters(parameterText));
 }
 
 void ParamMarshaler::DeserializeResponse(const SOAPParameter& response, HostCallInfo& call,
                                          std::u16string_view parameterText) {
-    const ResponseDeclaration declared = ParseResponseParameters(parameterText);
+    DeserializeResponse(response, call, ParseResponseParameters(parameterText));
+}
+
+void ParamMarshaler::SerializeArguments(SOAPParameter& method, HostCallInfo& call,
+                                        const std::vector<ParameterDeclaration>& parameters) {
+    std::int32_t index = 0;
+    for (const ParameterDeclaration& parameter : parameters)
+        SerializeMethodParameter(scope_, parameter, FindArgument(call, index++), method);
+}
+
+void ParamMarshaler::DeserializeResponse(const SOAPParameter& response, HostCallInfo& call,
+                                         const ResponseDeclaration& declared) {
     std::int32_t index = 0;
     for (const ParameterDeclaration& parameter : declared.parameters)
         DeserializeMethodParameter(scope_, parameter, response, FindArgument(call, index++));
