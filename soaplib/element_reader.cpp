@@ -30,6 +30,11 @@ public:
         return std::move(tree_);
     }
 
+    ElementTree Read(std::string_view document, XmlParser& parser) && {
+        parser.Parse(document, *this);
+        return std::move(tree_);
+    }
+
 private:
     void StartElement(const XmlName& name, std::span<const XmlAttribute> attributes) override {
         if (open_.size() == kMaxResponseDepth) throw NestingError();
@@ -85,16 +90,16 @@ private:
 
 ElementTree ReadElements(std::string_view document) {
     NamePool names;
-    return ReadElements(document, names);
+    return ElementReader(names).Read(document);
 }
 
-ElementTree ReadElements(std::string_view document, NamePool& names) {
+ElementTree ReadElements(std::string_view document, ReaderCache& cache) {
     try {
-        ElementTree tree = ElementReader(names).Read(document);
-        names.Trim();
+        ElementTree tree = ElementReader(cache.names).Read(document, cache.parser);
+        cache.names.Trim();
         return tree;
     } catch (...) {
-        names.Trim();
+        cache.names.Trim();
         throw;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "soaplib/name_pool.h"
 #include "soaplib/parameter.h"
+#include "soaplib/xml_parser.h"
 
 namespace soaplib {
 
@@ -16,8 +17,14 @@ struct ElementTree {
 // is malformed, nests deeper than kMaxResponseDepth, or is shaped to cost far more than its size.
 ElementTree ReadElements(std::string_view document);
 
-// The same, taking the names from a pool that may outlive the document (see NamePool).
-ElementTree ReadElements(std::string_view document, NamePool& names);
+// What reading one response leaves for the next of the same client.
+struct ReaderCache {
+    NamePool names;
+    XmlParser parser;
+};
+
+// The same, with the names and the parser of a client's earlier responses.
+ElementTree ReadElements(std::string_view document, ReaderCache& cache);
 
 SOAPException NestingError();
 

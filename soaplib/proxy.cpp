@@ -6,9 +6,9 @@
 
 #include "soaplib/characters.h"
 #include "soaplib/debugger.h"
+#include "soaplib/element_reader.h"
 #include "soaplib/encoding.h"
 #include "soaplib/http_client.h"
-#include "soaplib/name_pool.h"
 #include "soaplib/xml_composer.h"
 
 namespace soaplib {
@@ -28,14 +28,14 @@ std::string SoapActionHeader(const SOAPMethod& method) {
     return "SOAPAction: \"" + EscapeUri(action) + '"';
 }
 
-SOAPResponse Interpret(HttpResponse response, std::string_view elementName, NamePool& names) {
+SOAPResponse Interpret(HttpResponse response, std::string_view elementName, ReaderCache& cache) {
     ConvertLatin1(response.body, response.contentType);
     if (response.status / kStatusClassSize == kSuccessStatusClass)
         return TrimXmlSpace(response.body).empty() ? SOAPResponse()
-                                                   : ReadResponse(response.body, elementName, names);
+                                                   : ReadResponse(response.body, elementName, cache);
 
     try {
-        ReadResponse(response.body, {}, names);
+        ReadResponse(response.body, {}, cache);
     } catch (const SOAPFaultException&) {
         throw;
     } catch (const SOAPException&) {  // NOLINT(bugprone-empty-catch): of an error page, the status says more.
@@ -66,7 +66,7 @@ public:
         const BindingStyle style = hasOwnStyle ? method.GetBindingStyle() : style_;
         const std::string_view wrapper = method.GetResponseElementName();
         HttpResponse response = Send(method, style);
-        return Interpret(std::move(response), style == BindingStyle::Document ? wrapper : "", names_);
+        return Interpret(std::move(response), style == BindingStyle::Document ? wrapper : "", reader_);
     } catch (const std::bad_alloc&) {
         throw SOAPMemoryException();
     }
@@ -123,7 +123,7 @@ private:
     std::vector<std::string> tokens_;
     std::vector<std::string> headers_;  // commonHeaders_, then that of the call's action
     XMLComposer::Buffers requestBuffers_;
-    NamePool names_;  // of the responses
+    ReaderCache reader_;
     bool keepAlive_ = true;
 };
 

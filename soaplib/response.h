@@ -31,9 +31,9 @@ private:
 // Throws SOAPFaultException for a fault, and SOAPException for a document that is no sound response.
 SOAPResponse ReadResponse(std::string_view document, std::string_view elementName = {});
 
-class NamePool;
+struct ReaderCache;
 
-// The same, with the names of a pool that a client keeps from one response to the next.
-SOAPResponse ReadResponse(std::string_view document, std::string_view elementName, NamePool& names);
+// The same, with what a client keeps from one response to the next.
+SOAPResponse ReadResponse(std::string_view document, std::string_view elementName, ReaderCache& cache);
 
 }  // namespace soaplib
