@@ -36,8 +36,6 @@ void DeserializeMethodParameter(CallScope& scope, const ParameterDeclaration& pa
 HostValueSnapshot DeserializeReturnValue(CallScope& scope, const ValueDeclaration& declaration,
                                          const SOAPParameter& response, const HostValueSnapshot& blank) {
     const SOAPParameter* named = FindElement(response, declaration.name);
-    const SOAPParameter* conventional = FindElement(response, u"return");
-    const SOAPParameter* typed = FindElement(response, GetLocalName(declaration.xmlType));
 
     HostValueSnapshot value = blank;
     std::exception_ptr firstError;
@@ -50,9 +48,11 @@ HostValueSnapshot DeserializeReturnValue(CallScope& scope, const ValueDeclaratio
     };
     if (named != nullptr && converts([&] { DeserializeNullableElement(scope, declaration, named, value); }))
         return value;
+    const SOAPParameter* conventional = FindElement(response, u"return");
     if (conventional != nullptr && conventional != named &&
         converts([&] { DeserializeElement(scope, declaration, *conventional, value); }))
         return value;
+    const SOAPParameter* typed = FindElement(response, GetLocalName(declaration.xmlType));
     if (firstError && (typed == nullptr || typed == named)) std::rethrow_exception(firstError);
     DeserializeNullableElement(scope, declaration, typed, value);
     return value;
