@@ -29,7 +29,7 @@ public:
     // already given out stay with their elements.
     void Trim() {
         if (names_.size() <= kMostKeptNames) return;
-        names_.clear();
+        decltype(names_)().swap(names_);  // Clearing would keep the buckets.
         recent_ = {};
     }
 

@@ -110,7 +110,10 @@ private:
     struct ReleaseWhenLarge {
         XMLComposer::Buffers& buffers;
         ~ReleaseWhenLarge() {
-            if (buffers.request.capacity() > kLargestKeptRequest) buffers = {};
+            if (buffers.request.capacity() <= kLargestKeptRequest) return;
+            // Assigning an empty text would keep the memory.
+            std::string().swap(buffers.request);
+            std::string().swap(buffers.head);
         }
     };
 
