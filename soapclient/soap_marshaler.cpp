@@ -75,7 +75,9 @@ void SoapMarshaler::Call(HostSession& session, HostObject proxy, std::u16string_
     const auto style = soapProxy_ ? soaplib::BindingStyle::Unspecified : GetBindingStyle(session, proxy);
     if (!soapProxy_) CreateSoapProxy(EndpointUrl(session, proxy), style, omitTypes);
 
-    ParsedAlias& parts = ParsedAliasOf(alias);
+    // Held for the whole call: a script that the call runs may call this proxy again.
+    const std::shared_ptr<ParsedAlias> parsed = ParsedAliasOf(alias);
+    ParsedAlias& parts = *parsed;
     soaplib::SOAPMethod method = parts.MakeMethod();
     method.SetBindingStyle(style);
     method.SetOmitParameterType(omitTypes);
@@ -86,14 +88,14 @@ void SoapMarshaler::Call(HostSession& session, HostObject proxy, std::u16string_
     parameters.DeserializeResponse(response.GetMethodElement(), call, parts.ResponseParameters());
 }
 
-ParsedAlias& SoapMarshaler::ParsedAliasOf(std::u16string_view alias) {
+std::shared_ptr<ParsedAlias> SoapMarshaler::ParsedAliasOf(std::u16string_view alias) {
     const auto known =
         std::ranges::find_if(aliases_, [alias](const auto& parsed) { return parsed->IsOf(alias); });
-    if (known != aliases_.end()) return **known;
-    auto parsed = std::make_unique<ParsedAlias>(alias);
+    if (known != aliases_.end()) return *known;
+    auto parsed = std::make_shared<ParsedAlias>(alias);
     if (aliases_.size() == kKeptAliases) aliases_.erase(aliases_.begin());
-    aliases_.push_back(std::move(parsed));
-    return *aliases_.back();
+    aliases_.push_back(parsed);
+    return parsed;
 }
 
 void SoapMarshaler::CreateSoapProxy(const std::string& endpoint, soaplib::BindingStyle style,

@@ -35,7 +35,7 @@ private:
     void CreateSoapProxy(const std::string& endpoint, soaplib::BindingStyle style, bool omitTypes);
     std::string EndpointUrl(HostSession& session, HostObject proxy) const;
     void KeepOrDropSoapProxy();
-    ParsedAlias& ParsedAliasOf(std::u16string_view alias);
+    std::shared_ptr<ParsedAlias> ParsedAliasOf(std::u16string_view alias);
 
     // A proxy's functions are called again and again with the same alias texts, so a few are kept parsed.
     static constexpr std::size_t kKeptAliases = 8;
@@ -46,7 +46,7 @@ private:
     // Holds the connection, and the endpoint and style that it was made with. Outlives a call only while the
     // connection cache is on.
     soaplib::SOAPProxyPtr soapProxy_;
-    std::vector<std::unique_ptr<ParsedAlias>> aliases_;  // The oldest first.
+    std::vector<std::shared_ptr<ParsedAlias>> aliases_;  // The oldest first.
 };
 
 }  // namespace vq::soap

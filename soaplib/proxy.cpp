@@ -77,10 +77,10 @@ private:
     HttpResponse Send(SOAPMethod& method, BindingStyle style) {
         headers_.resize(commonHeaders_.size());
         headers_.push_back(SoapActionHeader(method));
+        const ReleaseWhenLarge releaser{requestBuffers_};
         const std::string& request =
             XMLComposer::ComposeRequest(method, style, omitParameterTypes_, requestBuffers_);
         method.ClearValue();
-        const ReleaseWhenLarge releaser{requestBuffers_};
 
         Log({"Request to ", endpoint_, "\n", headers_.back(), "\n", request, "\n"});
         try {
