@@ -36,8 +36,6 @@ void DeserializeMethodParameter(CallScope& scope, const ParameterDeclaration& pa
 HostValueSnapshot DeserializeReturnValue(CallScope& scope, const ValueDeclaration& declaration,
                                          const SOAPParameter& response, const HostValueSnapshot& blank) {
     const SOAPParameter* named = FindElement(response, declaration.name);
-    const SOAPParameter* conventional = FindElement(response, u"return");
-    const SOAPParameter* typed = FindElement(response, GetLocalName(declaration.xmlType));
 
     HostValueSnapshot value = blank;
     std::exception_ptr firstError;
@@ -50,9 +48,11 @@ HostValueSnapshot DeserializeReturnValue(CallScope& scope, const ValueDeclaratio
     };
     if (named != nullptr && converts([&] { DeserializeNullableElement(scope, declaration, named, value); }))
         return value;
+    const SOAPParameter* conventional = FindElement(response, u"return");
     if (conventional != nullptr && conventional != named &&
         converts([&] { DeserializeElement(scope, declaration, *conventional, value); }))
         return value;
+    const SOAPParameter* typed = FindElement(response, GetLocalName(declaration.xmlType));
     if (firstError && (typed == nullptr || typed == named)) std::rethrow_exception(firstError);
     DeserializeNullableElement(scope, declaration, typed, value);
     return value;
@@ -62,14 +62,23 @@ HostValueSnapshot DeserializeReturnValue(CallScope& scope, const ValueDeclaratio
 
 void ParamMarshaler::SerializeArguments(SOAPParameter& method, HostCallInfo& call,
                                         std::u16string_view parameterText) {
-    std::int32_t index = 0;
-    for (const ParameterDeclaration& parameter : ParseRequestParameters(parameterText))
-        SerializeMethodParameter(scope_, parameter, FindArgument(call, index++), method);
+    SerializeArguments(method, call, ParseRequestParameters(parameterText));
 }
 
 void ParamMarshaler::DeserializeResponse(const SOAPParameter& response, HostCallInfo& call,
                                          std::u16string_view parameterText) {
-    const ResponseDeclaration declared = ParseResponseParameters(parameterText);
+    DeserializeResponse(response, call, ParseResponseParameters(parameterText));
+}
+
+void ParamMarshaler::SerializeArguments(SOAPParameter& method, HostCallInfo& call,
+                                        const std::vector<ParameterDeclaration>& parameters) {
+    std::int32_t index = 0;
+    for (const ParameterDeclaration& parameter : parameters)
+        SerializeMethodParameter(scope_, parameter, FindArgument(call, index++), method);
+}
+
+void ParamMarshaler::DeserializeResponse(const SOAPParameter& response, HostCallInfo& call,
+                                         const ResponseDeclaration& declared) {
     std::int32_t index = 0;
     for (const ParameterDeclaration& parameter : declared.parameters)
         DeserializeMethodParameter(scope_, parameter, response, FindArgument(call, index++));

@@ -4,6 +4,7 @@
 
 #include "sdk/host_session.h"
 #include "soapclient/marshal/call_scope.h"
+#include "soapclient/value_declaration.h"
 
 namespace soaplib {
 class SOAPParameter;
@@ -30,6 +31,12 @@ public:
     // `response` is the method element of the response.
     void DeserializeResponse(const soaplib::SOAPParameter& response, HostCallInfo& call,
                              std::u16string_view parameterText);
+
+    // The same, with the declarations of an earlier parse of that text.
+    void SerializeArguments(soaplib::SOAPParameter& method, HostCallInfo& call,
+                            const std::vector<ParameterDeclaration>& parameters);
+    void DeserializeResponse(const soaplib::SOAPParameter& response, HostCallInfo& call,
+                             const ResponseDeclaration& declared);
 
 private:
     CallScope scope_;

@@ -1,8 +1,9 @@
 #include "soapclient/soap_marshaler.h"
 
+#include <algorithm>
+
 #include "platform/text.h"
 #include "soapclient/alias_scanner.h"
-#include "soapclient/alias_text.h"
 #include "soapclient/module_state.h"
 #include "soapclient/param_marshaler.h"
 #include "soapclient/proxy_metadata.h"
@@ -14,15 +15,6 @@
 
 namespace vq::soap {
 namespace {
-
-soaplib::SOAPMethod MakeMethod(const AliasText& alias) {
-    std::optional<std::string> action;
-    if (alias.soapAction) action = WideToUtf8String(*alias.soapAction);
-    soaplib::SOAPMethod method(WideToUtf8String(alias.methodName), WideToUtf8String(alias.nameSpace), action);
-    method.SetSoapElementName(WideToUtf8String(alias.requestElementName),
-                              WideToUtf8String(alias.responseElementName));
-    return method;
-}
 
 // Says what the exception that is being handled means to the script.
 CallFailure DescribeCurrentException() {
@@ -83,15 +75,27 @@ void SoapMarshaler::Call(HostSession& session, HostObject proxy, std::u16string_
     const auto style = soapProxy_ ? soaplib::BindingStyle::Unspecified : GetBindingStyle(session, proxy);
     if (!soapProxy_) CreateSoapProxy(EndpointUrl(session, proxy), style, omitTypes);
 
-    const AliasText parts(alias);
-    soaplib::SOAPMethod method = MakeMethod(parts);
+    // Held for the whole call: a script that the call runs may call this proxy again.
+    const std::shared_ptr<ParsedAlias> parsed = ParsedAliasOf(alias);
+    ParsedAlias& parts = *parsed;
+    soaplib::SOAPMethod method = parts.MakeMethod();
     method.SetBindingStyle(style);
     method.SetOmitParameterType(omitTypes);
 
     ParamMarshaler parameters(proxy, session);
-    parameters.SerializeArguments(method, call, parts.parameterText);
+    parameters.SerializeArguments(method, call, parts.RequestParameters());
     const soaplib::SOAPResponse response = soapProxy_->Execute(std::move(method));
-    parameters.DeserializeResponse(response.GetMethodElement(), call, parts.parameterText);
+    parameters.DeserializeResponse(response.GetMethodElement(), call, parts.ResponseParameters());
+}
+
+std::shared_ptr<ParsedAlias> SoapMarshaler::ParsedAliasOf(std::u16string_view alias) {
+    const auto known =
+        std::ranges::find_if(aliases_, [alias](const auto& parsed) { return parsed->IsOf(alias); });
+    if (known != aliases_.end()) return *known;
+    auto parsed = std::make_shared<ParsedAlias>(alias);
+    if (aliases_.size() == kKeptAliases) aliases_.erase(aliases_.begin());
+    aliases_.push_back(parsed);
+    return parsed;
 }
 
 void SoapMarshaler::CreateSoapProxy(const std::string& endpoint, soaplib::BindingStyle style,

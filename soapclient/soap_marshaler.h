@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "soapclient/connection_settings.h"
+#include "soapclient/parsed_alias.h"
 #include "soapclient/soap_exception.h"
 #include "soaplib/proxy.h"
 
@@ -31,6 +35,10 @@ private:
     void CreateSoapProxy(const std::string& endpoint, soaplib::BindingStyle style, bool omitTypes);
     std::string EndpointUrl(HostSession& session, HostObject proxy) const;
     void KeepOrDropSoapProxy();
+    std::shared_ptr<ParsedAlias> ParsedAliasOf(std::u16string_view alias);
+
+    // A proxy's functions are called again and again with the same alias texts, so a few are kept parsed.
+    static constexpr std::size_t kKeptAliases = 8;
 
     const std::u16string proxyClassName_;
     const std::u16string portName_;
@@ -38,6 +46,7 @@ private:
     // Holds the connection, and the endpoint and style that it was made with. Outlives a call only while the
     // connection cache is on.
     soaplib::SOAPProxyPtr soapProxy_;
+    std::vector<std::shared_ptr<ParsedAlias>> aliases_;  // The oldest first.
 };
 
 }  // namespace vq::soap

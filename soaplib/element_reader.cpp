@@ -1,9 +1,7 @@
 #include "soaplib/element_reader.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "soaplib/characters.h"
@@ -15,8 +13,6 @@
 namespace soaplib {
 namespace {
 
-constexpr std::size_t kRecentNames = 4;
-
 bool MarksNull(const XmlAttribute& attribute) {
     const auto [name, nameSpace] = attribute.name;
     if (name != "nil" && name != "null") return false;
@@ -25,41 +21,17 @@ bool MarksNull(const XmlAttribute& attribute) {
     return value == "true" || value == "1";
 }
 
-// Stores each name of a document once.
-class NamePool {
-public:
-    // The items of an array repeat a few names, which are quicker compared than hashed.
-    const SOAPQName& Share(const XmlName& name) {
-        for (const SOAPQName* recent : recent_)
-            if (recent != nullptr && recent->Is(name.name, name.nameSpace)) return *recent;
-        const SOAPQName& stored = Store(name);
-        recent_[misses_++ % recent_.size()] = &stored;
-        return stored;
-    }
-
-private:
-    const SOAPQName& Store(const XmlName& name) {
-        if (const auto known = names_.find(name); known != names_.end()) return known->second;
-        const SOAPQName added(name.name, name.nameSpace);
-        return names_.emplace(XmlName{added.GetName(), added.GetNamespace()}, added).first->second;
-    }
-
-    struct Hash {
-        std::size_t operator()(const XmlName& name) const {
-            const std::hash<std::string_view> hash;
-            return name.nameSpace.empty() ? hash(name.name) : hash(name.name) ^ hash(name.nameSpace) << 1U;
-        }
-    };
-
-    std::unordered_map<XmlName, SOAPQName, Hash> names_;  // A key views the texts of its own value.
-    std::array<const SOAPQName*, kRecentNames> recent_{};
-    std::size_t misses_ = 0;
-};
-
 class ElementReader final : public XmlHandler {
 public:
+    explicit ElementReader(NamePool& names) : names_(names) {}
+
     ElementTree Read(std::string_view document) && {
         ParseXml(document, *this);
+        return std::move(tree_);
+    }
+
+    ElementTree Read(std::string_view document, XmlParser& parser) && {
+        parser.Parse(document, *this);
         return std::move(tree_);
     }
 
@@ -108,7 +80,7 @@ private:
     };
 
     ElementTree tree_;
-    NamePool names_;
+    NamePool& names_;
     std::vector<OpenElement> open_;
     std::string text_;          // The texts so far of all open elements, outermost first.
     std::size_t runStart_ = 0;  // Where in text_ the last tag stood.
@@ -117,7 +89,19 @@ private:
 }  // namespace
 
 ElementTree ReadElements(std::string_view document) {
-    return ElementReader().Read(document);
+    NamePool names;
+    return ElementReader(names).Read(document);
+}
+
+ElementTree ReadElements(std::string_view document, ReaderCache& cache) {
+    try {
+        ElementTree tree = ElementReader(cache.names).Read(document, cache.parser);
+        cache.names.Trim();
+        return tree;
+    } catch (...) {
+        cache.names.Trim();
+        throw;
+    }
 }
 
 SOAPException NestingError() {

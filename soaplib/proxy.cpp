@@ -6,6 +6,7 @@
 
 #include "soaplib/characters.h"
 #include "soaplib/debugger.h"
+#include "soaplib/element_reader.h"
 #include "soaplib/encoding.h"
 #include "soaplib/http_client.h"
 #include "soaplib/xml_composer.h"
@@ -14,6 +15,7 @@ namespace soaplib {
 namespace {
 
 constexpr int kStatusClassSize = 100;
+constexpr std::size_t kLargestKeptRequest = std::size_t{64} << 10;
 constexpr int kSuccessStatusClass = 2;
 
 // SOAP 1.1 wants this header on every request, so a method without an action sends the empty one.
@@ -26,14 +28,14 @@ std::string SoapActionHeader(const SOAPMethod& method) {
     return "SOAPAction: \"" + EscapeUri(action) + '"';
 }
 
-SOAPResponse Interpret(HttpResponse response, std::string_view elementName) {
+SOAPResponse Interpret(HttpResponse response, std::string_view elementName, ReaderCache& cache) {
     ConvertLatin1(response.body, response.contentType);
     if (response.status / kStatusClassSize == kSuccessStatusClass)
         return TrimXmlSpace(response.body).empty() ? SOAPResponse()
-                                                   : ReadResponse(response.body, elementName);
+                                                   : ReadResponse(response.body, elementName, cache);
 
     try {
-        ReadResponse(response.body);
+        ReadResponse(response.body, {}, cache);
     } catch (const SOAPFaultException&) {
         throw;
     } catch (const SOAPException&) {  // NOLINT(bugprone-empty-catch): of an error page, the status says more.
@@ -56,6 +58,7 @@ public:
         }
         if (route.proxy && route.proxy->credentials)
             tokens_.push_back(route.proxy->credentials->BasicToken());
+        headers_ = commonHeaders_;
     }
 
     SOAPResponse Execute(SOAPMethod method) override try {
@@ -63,7 +66,7 @@ public:
         const BindingStyle style = hasOwnStyle ? method.GetBindingStyle() : style_;
         const std::string_view wrapper = method.GetResponseElementName();
         HttpResponse response = Send(method, style);
-        return Interpret(std::move(response), style == BindingStyle::Document ? wrapper : "");
+        return Interpret(std::move(response), style == BindingStyle::Document ? wrapper : "", reader_);
     } catch (const std::bad_alloc&) {
         throw SOAPMemoryException();
     }
@@ -72,14 +75,16 @@ public:
 
 private:
     HttpResponse Send(SOAPMethod& method, BindingStyle style) {
-        std::vector<std::string> headers = commonHeaders_;
-        headers.push_back(SoapActionHeader(method));
-        const std::string request = XMLComposer::ComposeRequest(method, style, omitParameterTypes_);
+        headers_.resize(commonHeaders_.size());
+        headers_.push_back(SoapActionHeader(method));
+        const ReleaseWhenLarge releaser{requestBuffers_};
+        const std::string& request =
+            XMLComposer::ComposeRequest(method, style, omitParameterTypes_, requestBuffers_);
         method.ClearValue();
 
-        Log({"Request to ", endpoint_, "\n", headers.back(), "\n", request, "\n"});
+        Log({"Request to ", endpoint_, "\n", headers_.back(), "\n", request, "\n"});
         try {
-            HttpResponse response = client_->Post(headers, request, keepAlive_);
+            HttpResponse response = client_->Post(headers_, request, keepAlive_);
             Log({"Response from ", endpoint_, "\nHTTP status ", std::to_string(response.status), "\n",
                  response.body, "\n"});
             return response;
@@ -100,6 +105,18 @@ private:
         SOAPDebugger::Write(SOAPDebugger::kTrafficLevel, entry);
     }
 
+    // The buffers of a small request are kept for the next; those of a large one are given back before its
+    // response is read, as if they were the call's own.
+    struct ReleaseWhenLarge {
+        XMLComposer::Buffers& buffers;
+        ~ReleaseWhenLarge() {
+            if (buffers.request.capacity() <= kLargestKeptRequest) return;
+            // Assigning an empty text would keep the memory.
+            std::string().swap(buffers.request);
+            std::string().swap(buffers.head);
+        }
+    };
+
     const std::string endpoint_;
     const BindingStyle style_;
     const bool omitParameterTypes_;
@@ -107,6 +124,9 @@ private:
     std::vector<std::string> commonHeaders_ = {"Content-Type: text/xml; charset=utf-8",
                                                "User-Agent: soaplib"};
     std::vector<std::string> tokens_;
+    std::vector<std::string> headers_;  // commonHeaders_, then that of the call's action
+    XMLComposer::Buffers requestBuffers_;
+    ReaderCache reader_;
     bool keepAlive_ = true;
 };
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "soaplib/characters.h"
 #include "soaplib/element_reader.h"
@@ -59,9 +60,9 @@ SOAPFaultException ExceptionOf(const SOAPParameter& fault) {
 
 class ResponseReader {
 public:
-    explicit ResponseReader(std::string_view document)
-        : tree_(ReadElements(document)), body_(BodyOf(tree_.root)) {
-        if (tree_.hasReferences) references_.emplace(tree_.root, document.size());
+    explicit ResponseReader(ElementTree tree, std::size_t documentSize)
+        : tree_(std::move(tree)), body_(BodyOf(tree_.root)) {
+        if (tree_.hasReferences) references_.emplace(tree_.root, documentSize);
     }
 
     SOAPResponse Read(std::string_view elementName) && {
@@ -110,7 +111,11 @@ private:
 }  // namespace
 
 SOAPResponse ReadResponse(std::string_view document, std::string_view elementName) {
-    return ResponseReader(document).Read(elementName);
+    return ResponseReader(ReadElements(document), document.size()).Read(elementName);
+}
+
+SOAPResponse ReadResponse(std::string_view document, std::string_view elementName, ReaderCache& cache) {
+    return ResponseReader(ReadElements(document, cache), document.size()).Read(elementName);
 }
 
 }  // namespace soaplib

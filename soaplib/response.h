@@ -31,4 +31,9 @@ private:
 // Throws SOAPFaultException for a fault, and SOAPException for a document that is no sound response.
 SOAPResponse ReadResponse(std::string_view document, std::string_view elementName = {});
 
+struct ReaderCache;
+
+// The same, with what a client keeps from one response to the next.
+SOAPResponse ReadResponse(std::string_view document, std::string_view elementName, ReaderCache& cache);
+
 }  // namespace soaplib

@@ -1,5 +1,6 @@
 #include "soaplib/xml_composer.h"
 
+#include <array>
 #include <atomic>
 #include <vector>
 
@@ -32,9 +33,17 @@ std::string_view EscapeOf(char c, Place place) {
     }
 }
 
-// Most characters, which stand for themselves in any place.
+// Most characters, which stand for themselves in any place. A table, because every byte of a request
+// passes this test.
+constexpr std::array<bool, 256> kIsPlain = [] {
+    std::array<bool, 256> table{};
+    for (int byte = ' '; byte < 0x80; ++byte) table[byte] = true;
+    for (const char c : {'&', '<', '>', '"'}) table[static_cast<unsigned char>(c)] = false;
+    return table;
+}();
+
 constexpr bool IsPlain(char c) {
-    return IsAscii(c) && c >= ' ' && c != '&' && c != '<' && c != '>' && c != '"';
+    return kIsPlain[static_cast<unsigned char>(c)];
 }
 
 // Returns false at a character that XML cannot carry.
@@ -104,12 +113,14 @@ std::size_t EstimateLength(const SOAPParameter& element, std::size_t depth) {
     return length;
 }
 
-// Writes one request, which must outlive it.
+// Writes one request, which must outlive it, into the buffers, whose earlier content is dropped.
 class RequestWriter {
 public:
-    explicit RequestWriter(BindingStyle style) : isLiteral_(style == BindingStyle::Document) {}
+    RequestWriter(BindingStyle style, XMLComposer::Buffers& buffers)
+        : isLiteral_(style == BindingStyle::Document), xml_(buffers.request), head_(buffers.head) {}
 
-    std::string Write(const SOAPMethod& method, bool omitTypes) && {
+    void Write(const SOAPMethod& method, bool omitTypes) && {
+        xml_.clear();
         xml_.reserve(kUsualEnvelopeLength + EstimateLength(method, kMethodDepth));
         const bool isRenamed = isLiteral_ && !method.GetRequestElementName().empty();
         const SOAPQName& name = method.GetName();
@@ -117,7 +128,6 @@ public:
                                    name.GetNamespace(), kMethodDepth);
         WriteElement(method, tags, kMethodDepth, omitTypes);
         WrapInEnvelope();
-        return std::move(xml_);
     }
 
 private:
@@ -137,7 +147,8 @@ private:
 
     // Comes last, because the envelope declares the prefixes that the body turned out to need.
     void WrapInEnvelope() {
-        std::string head(kXmlDeclaration);
+        std::string& head = head_;
+        head.assign(kXmlDeclaration);
         StartLine(head, 0);
         head += "<SOAP-ENV:Envelope";
         prefixes_.AppendDeclarations(head);
@@ -223,7 +234,8 @@ private:
     const bool isLiteral_;
     const bool addWhiteSpace_ = addWhiteSpace;
     PrefixTable prefixes_;
-    std::string xml_;
+    std::string& xml_;
+    std::string& head_;
 };
 
 }  // namespace
@@ -234,7 +246,15 @@ void XMLComposer::SetAddWhiteSpace(bool add) {
 
 std::string XMLComposer::ComposeRequest(const SOAPMethod& method, BindingStyle style,
                                         bool omitParameterTypes) {
-    return RequestWriter(style).Write(method, omitParameterTypes);
+    Buffers buffers;
+    ComposeRequest(method, style, omitParameterTypes, buffers);
+    return std::move(buffers.request);
+}
+
+const std::string& XMLComposer::ComposeRequest(const SOAPMethod& method, BindingStyle style,
+                                               bool omitParameterTypes, Buffers& buffers) {
+    RequestWriter(style, buffers).Write(method, omitParameterTypes);
+    return buffers.request;
 }
 
 }  // namespace soaplib

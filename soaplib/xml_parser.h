@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -36,6 +37,22 @@ protected:
 // Parses a whole document with the system's parser. Throws one of the two errors below, or that of a bound
 // in response_limits.h.
 void ParseXml(std::string_view document, XmlHandler& handler);
+
+// The same, with a parser that a client keeps for its documents, so that many small ones do not each set up
+// the system's parser. One document at a time; after a failure it starts afresh.
+class XmlParser {
+public:
+    XmlParser();
+    ~XmlParser();
+    XmlParser(const XmlParser&) = delete;
+    XmlParser& operator=(const XmlParser&) = delete;
+
+    void Parse(std::string_view document, XmlHandler& handler);
+
+private:
+    struct Kept;
+    std::unique_ptr<Kept> kept_;
+};
 
 inline SOAPException MalformedXmlError(const char* reason, unsigned long line) {
     return SOAPException::Format("The response is not well-formed XML: %s (line %lu)", reason, line);

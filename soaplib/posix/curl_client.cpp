@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <cstdlib>
+#include <vector>
 
 #include "soaplib/characters.h"
 #include "soaplib/http_client.h"
@@ -125,8 +126,7 @@ public:
 
     HttpResponse Post(std::span<const std::string> headers, std::string_view body, bool keepAlive) override {
         Exchange exchange{handle_.get()};
-        const HeaderList headerList = ListOf(headers);
-        Set(CURLOPT_HTTPHEADER, headerList.get());
+        Set(CURLOPT_HTTPHEADER, HeaderListFor(headers));
         Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
         Set(CURLOPT_POSTFIELDS, body.data());
         Set(CURLOPT_FORBID_REUSE, keepAlive ? 0L : 1L);
@@ -145,6 +145,15 @@ public:
     }
 
 private:
+    // The calls of one proxy mostly send the same headers, so their list is kept.
+    curl_slist* HeaderListFor(std::span<const std::string> headers) {
+        if (!headerList_ || !std::ranges::equal(headers, listedHeaders_)) {
+            headerList_ = ListOf(headers);
+            listedHeaders_.assign(headers.begin(), headers.end());
+        }
+        return headerList_.get();
+    }
+
     void SetTimeout() {
         const long seconds = std::min<long>(route_.timeout.count(), kLongestTimeoutSeconds);
         Set(CURLOPT_TIMEOUT, seconds);
@@ -179,6 +188,8 @@ private:
 
     const HttpRoute route_;
     std::array<char, CURL_ERROR_SIZE> errorText_{};
+    HeaderList headerList_{nullptr, curl_slist_free_all};
+    std::vector<std::string> listedHeaders_;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), curl_easy_cleanup};
 };
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/text.h"
@@ -36,29 +37,42 @@ public:
 
     static void* Allocate(std::size_t size) { return Reallocate(nullptr, size); }
     static void* Reallocate(void* block, std::size_t size) {
-        return current->budget_.Spend(size) ? std::realloc(block, size) : nullptr;
+        if (!current->budget_.Spend(size)) return nullptr;
+        current->spent_ += size;
+        return std::realloc(block, size);
     }
+
+    // The bytes asked for so far.
+    std::size_t Spent() const { return spent_; }
 
 private:
     static inline thread_local MemoryMeter* current = nullptr;
 
     ExpansionBudget budget_;
+    std::size_t spent_ = 0;
 };
 
 constexpr XML_Memory_Handling_Suite kMeteredMemory{MemoryMeter::Allocate, MemoryMeter::Reallocate, std::free};
 
+// Make and use it while a MemoryMeter is alive.
 class ExpatParser {
 public:
-    explicit ExpatParser(XmlHandler& handler) : handler_(handler) {
+    ExpatParser() {
         if (!parser_) throw SOAPMemoryException();
+    }
+
+    // A parser that has parsed before is reset first. Expat keeps the memory that it had, and drops the
+    // handlers, so they are set on each document.
+    void Parse(std::string_view document, XmlHandler& handler) {
+        if (hasParsed_ && XML_ParserReset(parser_.get(), nullptr) != XML_TRUE) throw SOAPMemoryException();
+        hasParsed_ = true;
+        handler_ = &handler;
+        failure_ = nullptr;
         XML_SetUserData(parser_.get(), this);
         XML_SetElementHandler(parser_.get(), Callback<&ExpatParser::OnStart>, Callback<&ExpatParser::OnEnd>);
         XML_SetCharacterDataHandler(parser_.get(), Callback<&ExpatParser::OnText>);
         XML_SetStartNamespaceDeclHandler(parser_.get(), Callback<&ExpatParser::OnNamespace>);
         XML_SetStartDoctypeDeclHandler(parser_.get(), Callback<&ExpatParser::OnDoctype>);
-    }
-
-    void Parse(std::string_view document) {
         do {
             const std::string_view slice = document.substr(0, kSliceSize);
             document.remove_prefix(slice.size());
@@ -91,12 +105,12 @@ private:
         for (const char** pair = namesAndValues; *pair != nullptr; pair += 2)
             attributes_.push_back({SplitName(pair[0]), pair[1]});
         CheckAttributeCount(attributes_.size());
-        handler_.StartElement(SplitName(name), attributes_);
+        handler_->StartElement(SplitName(name), attributes_);
     }
 
-    void OnEnd(const char* /*name*/) { handler_.EndElement(); }
+    void OnEnd(const char* /*name*/) { handler_->EndElement(); }
 
-    void OnText(const char* text, int length) { handler_.Text({text, static_cast<std::size_t>(length)}); }
+    void OnText(const char* text, int length) { handler_->Text({text, static_cast<std::size_t>(length)}); }
 
     void OnDoctype(const char* /*name*/, const char* /*systemId*/, const char* /*publicId*/,
                    int /*hasSubset*/) {
@@ -110,18 +124,42 @@ private:
         throw MalformedXmlError(XML_ErrorString(error), XML_GetCurrentLineNumber(parser_.get()));
     }
 
-    XmlHandler& handler_;
+    XmlHandler* handler_ = nullptr;
     std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser_{
         XML_ParserCreate_MM(nullptr, &kMeteredMemory, &kNamespaceSeparator), XML_ParserFree};
     std::vector<XmlAttribute> attributes_;
     std::exception_ptr failure_;
+    bool hasParsed_ = false;
 };
+
+// A parser that took more than this for one document is not kept, so that one large response does not leave
+// its memory behind with the client.
+constexpr std::size_t kMostKeptParserMemory = std::size_t{256} << 10;
 
 }  // namespace
 
 void ParseXml(std::string_view document, XmlHandler& handler) {
     MemoryMeter meter(document.size());
-    ExpatParser(handler).Parse(document);
+    ExpatParser().Parse(document, handler);
+}
+
+struct XmlParser::Kept {
+    std::optional<ExpatParser> parser;
+};
+
+XmlParser::XmlParser() : kept_(std::make_unique<Kept>()) {}
+XmlParser::~XmlParser() = default;
+
+void XmlParser::Parse(std::string_view document, XmlHandler& handler) {
+    MemoryMeter meter(document.size());
+    try {
+        if (!kept_->parser) kept_->parser.emplace();
+        kept_->parser->Parse(document, handler);
+    } catch (...) {
+        kept_->parser.reset();
+        throw;
+    }
+    if (meter.Spent() > kMostKeptParserMemory) kept_->parser.reset();
 }
 
 }  // namespace soaplib

@@ -177,4 +177,14 @@ void ParseXml(std::string_view document, XmlHandler& handler) {
     XmlLiteParser(handler).Parse(document);
 }
 
+// The system's reader costs little to set up, so nothing is kept.
+struct XmlParser::Kept {};
+
+XmlParser::XmlParser() : kept_(std::make_unique<Kept>()) {}
+XmlParser::~XmlParser() = default;
+
+void XmlParser::Parse(std::string_view document, XmlHandler& handler) {
+    ParseXml(document, handler);
+}
+
 }  // namespace soaplib

@@ -1,5 +1,6 @@
 #include "soaplib/proxy.h"
 
+#include "soaplib/namespaces.h"
 #include "tests/soaplib/helpers.h"
 
 namespace soaplib {
@@ -81,6 +82,41 @@ TEST(Proxy, ReadsEveryFramingOfTheBody) {
         const ScriptedServer server{reply};
         EXPECT_NO_THROW(EXPECT_EQ(Echo(*RpcProxy(server.Url())), "\xC3\xA9"));
     }
+}
+
+// A proxy keeps its parser and names from one response to the next, but no prefix or name carries over.
+TEST(Proxy, ReadsEachResponseOnItsOwn) {
+    const ScriptedServer server{
+        Reply::Soap("<p:r xmlns:p='urn:one'><p:a>one</p:a></p:r>"),
+        Reply::Soap("<p:r xmlns:p='urn:two'><p:a xsi:nil='true' xmlns:xsi='" +
+                    std::string(kSchemaInstanceNamespace) + "'/></p:r>"),
+        Reply::Soap("<p:r><p:a>three</p:a></p:r>"),
+        Reply::Soap("<r><a>four</a></r>"),
+    };
+    const SOAPProxyPtr proxy = RpcProxy(server.Url());
+    const auto read = [&proxy] { return proxy->Execute(SOAPMethod("m", "urn:n")).GetMethodElement(); };
+
+    const SOAPParameter one = read();
+    EXPECT_EQ(one.GetName().GetNamespace(), "urn:one");
+    EXPECT_EQ(one.GetParameterAt(0).GetString(), "one");
+    EXPECT_FALSE(one.GetParameterAt(0).IsNull());
+    const SOAPParameter two = read();
+    EXPECT_EQ(two.GetName().GetNamespace(), "urn:two");
+    EXPECT_TRUE(two.GetParameterAt(0).IsNull());
+    // The prefix is undeclared now: one system's parser refuses it, another leaves it unresolved.
+    const auto namespaceOfThird = [&read]() -> std::string {
+        try {
+            return std::string(read().GetName().GetNamespace());
+        } catch (const SOAPException&) {
+            return "refused";
+        }
+    };
+    EXPECT_NE(namespaceOfThird(), "urn:two");
+    const SOAPParameter four = read();
+    EXPECT_EQ(four.GetName().GetNamespace(), "");
+    EXPECT_EQ(four.GetParameterAt(0).GetString(), "four");
+    EXPECT_FALSE(four.GetParameterAt(0).IsNull());
+    EXPECT_EQ(one.GetName().GetNamespace(), "urn:one");
 }
 
 TEST(Proxy, AOneWayCallNeedsNoBody) {
