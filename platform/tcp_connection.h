@@ -34,11 +34,14 @@ public:
     // Blocks until all the bytes are sent. A peer that has gone is an error, and never a signal.
     [[nodiscard]] SocketError Send(std::span<const std::byte> bytes);
 
-    // Whether the peer has closed or reset the connection. Neither waits nor consumes input.
-    [[nodiscard]] bool PeerHasClosed() const;
+    // Whether the peer has closed or reset the connection. Never waits. This connection only sends, so what
+    // the peer sent is read and dropped: unread bytes would hide the close behind them.
+    [[nodiscard]] bool PeerHasClosed();
 
 private:
     static constexpr std::intptr_t kNoSocket = -1;
+    static constexpr std::size_t kDroppedPerLook = 512;
+    static constexpr int kReadsPerLook = 16;
 
     std::intptr_t socket_ = kNoSocket;
     bool started_ = false;

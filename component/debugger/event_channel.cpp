@@ -46,7 +46,7 @@ platform::SocketError DbgSocket::LastError() const {
     return lastError_;
 }
 
-bool DbgSocket::PeerHasClosed() const {
+bool DbgSocket::PeerHasClosed() {
     const std::lock_guard lock(lock_);
     return socket_.PeerHasClosed();
 }

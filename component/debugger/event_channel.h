@@ -21,7 +21,7 @@ public:
     State GetState() const;
     platform::SocketError LastError() const;
 
-    bool PeerHasClosed() const;
+    bool PeerHasClosed();
 
 protected:
     HRESULT Connect(platform::TcpEndpoint listener);

@@ -1,5 +1,7 @@
 #include "platform/tcp_connection.h"
 
+#include <array>
+
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -68,10 +70,15 @@ SocketError TcpConnection::Send(std::span<const std::byte> bytes) {
     return kNoSocketError;
 }
 
-bool TcpConnection::PeerHasClosed() const {
-    char next = 0;
-    const ssize_t waiting = recv(Descriptor(socket_), &next, 1, MSG_PEEK | MSG_DONTWAIT);
-    return waiting == 0 || (waiting < 0 && errno != EAGAIN && errno != EINTR);
+bool TcpConnection::PeerHasClosed() {
+    // A peer that keeps sending is looked at again on the next call.
+    std::array<char, kDroppedPerLook> dropped{};
+    for (int read = 0; read < kReadsPerLook; ++read) {
+        const ssize_t received = recv(Descriptor(socket_), dropped.data(), dropped.size(), MSG_DONTWAIT);
+        if (received == 0) return true;
+        if (received < 0) return errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
+    }
+    return false;
 }
 
 }  // namespace vq::platform

@@ -1,5 +1,7 @@
 #include "platform/tcp_connection.h"
 
+#include <array>
+
 #include <winsock.h>
 
 namespace vq::platform {
@@ -55,12 +57,16 @@ SocketError TcpConnection::Send(std::span<const std::byte> bytes) {
     return kNoSocketError;
 }
 
-bool TcpConnection::PeerHasClosed() const {
-    fd_set readable{.fd_count = 1, .fd_array = {Handle(socket_)}};
-    timeval noWait{};
-    if (select(0, &readable, nullptr, nullptr, &noWait) == 0) return false;
-    char next = 0;
-    return recv(Handle(socket_), &next, 1, MSG_PEEK) <= 0;
+bool TcpConnection::PeerHasClosed() {
+    // A peer that keeps sending is looked at again on the next call.
+    std::array<char, kDroppedPerLook> dropped{};
+    for (int read = 0; read < kReadsPerLook; ++read) {
+        fd_set readable{.fd_count = 1, .fd_array = {Handle(socket_)}};
+        timeval noWait{};
+        if (select(0, &readable, nullptr, nullptr, &noWait) == 0) return false;
+        if (recv(Handle(socket_), dropped.data(), static_cast<int>(dropped.size()), 0) <= 0) return true;
+    }
+    return false;
 }
 
 }  // namespace vq::platform

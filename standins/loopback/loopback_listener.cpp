@@ -43,6 +43,10 @@ bool LoopbackListener::Read(std::span<std::byte> buffer) {
     return true;
 }
 
+void LoopbackListener::Write(std::string_view bytes) const {
+    connection_.value().Send(bytes);
+}
+
 void LoopbackListener::Close() {
     connection_.reset();
     port_.reset();

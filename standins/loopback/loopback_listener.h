@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/tcp_connection.h"
 #include "standins/loopback/loopback_socket.h"
@@ -22,6 +23,9 @@ public:
 
     // Fills `buffer`. False when the peer closed the connection first.
     [[nodiscard]] bool Read(std::span<std::byte> buffer);
+
+    // Sends `bytes` to the peer, or nothing when it has gone.
+    void Write(std::string_view bytes) const;
 
     // Closes the connection and the port, as the end of a process does.
     void Close();

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -83,6 +84,15 @@ TEST_F(Tcp, APeerThatHasGoneIsSeenAndIsOnlyAnError) {
     EXPECT_TRUE(Eventually([&] { return connection->Send(message) != kNoSocketError; }));
     EXPECT_NE(connection->Send(message), kNoSocketError);
     EXPECT_TRUE(connection->PeerHasClosed());
+}
+
+// The connection never reads, so what a peer sent before it went must not keep the close from being seen.
+TEST_F(Tcp, APeerThatSentBytesAndWentIsSeenToHaveGone) {
+    Connect();
+    listener.Write(std::string(2000, 'x'));
+    EXPECT_FALSE(connection->PeerHasClosed());
+    listener.Close();
+    EXPECT_TRUE(Eventually([&] { return connection->PeerHasClosed(); }));
 }
 
 TEST_F(Tcp, AClosedPortRefuses) {
