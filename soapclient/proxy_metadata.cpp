@@ -114,8 +114,8 @@ std::u16string QNameToIdentifier(std::u16string_view qualifiedName) {
     return identifier;
 }
 
-std::u16string GetLocalName(std::u16string_view qualifiedName) {
-    return std::u16string(SplitAt(qualifiedName, u":").AfterOrWhole());
+std::u16string_view GetLocalName(std::u16string_view qualifiedName) {
+    return SplitAt(qualifiedName, u":").AfterOrWhole();
 }
 
 void ToLowerInPlace(std::u16string& text) {

@@ -54,7 +54,8 @@ HostObject CreateHostObjectForType(HostSession& session, HostObject proxy, std::
 
 // "tns:Address" gives "tns__address", and "Order" gives "order__order".
 std::u16string QNameToIdentifier(std::u16string_view qualifiedName);
-std::u16string GetLocalName(std::u16string_view qualifiedName);
+// "tns:Address" gives "Address", a view of the name that it was given.
+std::u16string_view GetLocalName(std::u16string_view qualifiedName);
 // Only "A" to "Z" change.
 void ToLowerInPlace(std::u16string& text);
 

@@ -9,7 +9,6 @@
 #include "soapclient/marshal/string_texts.h"
 #include "soapclient/proxy_metadata.h"
 #include "soapclient/text_conversion.h"
-#include "soapclient/text_split.h"
 #include "soaplib/exception.h"
 
 namespace vq::soap {
@@ -97,8 +96,7 @@ bool Accepts(const XsdType& type, HostValueType hostType) {
 }  // namespace
 
 const XsdType* LookupXsdType(const CallScope& scope, std::u16string_view xmlType) {
-    const std::u16string_view localName = SplitAt(xmlType, u":").AfterOrWhole();
-    const auto* type = std::ranges::find(kXsdTypeTable, localName, &XsdType::name);
+    const auto* type = std::ranges::find(kXsdTypeTable, GetLocalName(xmlType), &XsdType::name);
     if (type == std::end(kXsdTypeTable)) return nullptr;
     const auto nameSpace = GetNamespaceForPrefix(scope.session, scope.proxyObject, xmlType).value_or(u"");
     return std::ranges::find(type->namespaces, nameSpace) != type->namespaces.end() ? type : nullptr;
