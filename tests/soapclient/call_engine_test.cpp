@@ -63,6 +63,21 @@ TEST_F(CallEngine, TheCacheKeepsTheConnectionWithItsEndpointAndStyle) {
     EXPECT_EQ(requests[1].head + requests[1].body, requests[0].head + requests[0].body);
 }
 
+TEST_F(CallEngine, AReturnValueThatTheServerNamesItsOwnWayIsTheFirstChildThatIsNoOutput) {
+    Class().Function("string count(string text, ref long letters)",
+                     "count([in] xsd:string text, [out] xsd:int letters) return xsd:string "
+                     "return@urn:n");
+    const ScriptedServer server{
+        Reply::Soap("<ns:echoStringResponse xmlns:ns='urn:n'><ns:echoStringResult "
+                    "xsi:type='xsd:string'>answer</ns:echoStringResult></ns:echoStringResponse>"),
+        Reply::Soap("<countResponse><letters>5</letters><out1>hello</out1></countResponse>")};
+    const Object proxy = Proxy(server.Url());
+    EXPECT_EQ(proxy.Call("echo", {"question"}), "answer");
+    Value letters;
+    EXPECT_EQ(proxy.Call("count", {"hello", Ref(letters)}), "hello");
+    EXPECT_EQ(letters, 5);
+}
+
 TEST_F(CallEngine, WithoutTheCacheEachCallHasItsOwnConnection) {
     const Object proxy = Proxy(server_.Url());
     proxy.Call("echo", {"first"});
