@@ -19,7 +19,7 @@ constexpr bool IsSurrogate(char32_t c) {
     return IsHighSurrogate(c) || IsLowSurrogate(c);
 }
 
-// Each Take function removes the first character of a non-empty text and answers it.
+// Removes the first character of a non-empty text and answers it.
 char32_t TakeUtf16(std::u16string_view& text) {
     const char32_t first = text.front();
     text.remove_prefix(1);
@@ -28,23 +28,6 @@ char32_t TakeUtf16(std::u16string_view& text) {
     const char32_t second = text.front();
     text.remove_prefix(1);
     return kFirstSupplementary + ((first - kFirstHighSurrogate) << 10) + (second - kFirstLowSurrogate);
-}
-
-char32_t TakeUtf8(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    if (lead < 0x80) return lead;
-    if (lead < 0xC0 || lead >= 0xF8) return kReplacement;
-
-    const int trailing = 1 + (lead >= 0xE0) + (lead >= 0xF0);
-    char32_t c = lead & (0x3FU >> trailing);
-    for (int i = 0; i < trailing; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacement;
-        c = c << 6 | (text.front() & 0x3FU);
-        text.remove_prefix(1);
-    }
-    constexpr char32_t kShortest[] = {0, 0x80, 0x800, kFirstSupplementary};
-    return c < kShortest[trailing] || c > kLastCodePoint || IsSurrogate(c) ? kReplacement : c;
 }
 
 void AppendUtf16(std::u16string& out, char32_t c) {
@@ -79,6 +62,24 @@ std::u16string Transformed(std::u16string_view text, char16_t (*transform)(char1
 
 }  // namespace
 
+std::optional<char32_t> TakeUtf8Character(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    if (lead < 0x80) return lead;
+    if (lead < 0xC0 || lead >= 0xF8) return std::nullopt;
+
+    const int trailing = 1 + (lead >= 0xE0) + (lead >= 0xF0);
+    char32_t c = lead & (0x3FU >> trailing);
+    for (int i = 0; i < trailing; ++i) {
+        if (text.empty() || (text.front() & 0xC0) != 0x80) return std::nullopt;
+        c = c << 6 | (text.front() & 0x3FU);
+        text.remove_prefix(1);
+    }
+    constexpr char32_t kShortest[] = {0, 0x80, 0x800, kFirstSupplementary};
+    if (c < kShortest[trailing] || c > kLastCodePoint || IsSurrogate(c)) return std::nullopt;
+    return c;
+}
+
 std::string Utf16ToUtf8(std::u16string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -89,7 +90,7 @@ std::string Utf16ToUtf8(std::u16string_view text) {
 std::u16string Utf8ToUtf16(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());
-    while (!text.empty()) AppendUtf16(out, TakeUtf8(text));
+    while (!text.empty()) AppendUtf16(out, TakeUtf8Character(text).value_or(kReplacement));
     return out;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <concepts>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@ namespace vq::platform {
 // Ill-formed input, a lone surrogate included, becomes U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);
 std::u16string Utf8ToUtf16(std::string_view text);
+
+// Removes the first character of a non-empty UTF-8 text and answers it. Ill-formed input, an encoded
+// surrogate included, answers none; at least its first byte is removed.
+std::optional<char32_t> TakeUtf8Character(std::string_view& text);
 
 // The system's multibyte encoding: the ANSI code page on Windows, UTF-8 on POSIX.
 std::string Utf16ToAnsi(std::u16string_view text);

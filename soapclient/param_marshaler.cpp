@@ -1,10 +1,14 @@
 #include "soapclient/param_marshaler.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <string_view>
 
 #include "soapclient/declared_elements.h"
 #include "soapclient/proxy_metadata.h"
+#include "soapclient/text_conversion.h"
 
 namespace vq::soap {
 namespace {
@@ -31,10 +35,27 @@ void DeserializeMethodParameter(CallScope& scope, const ParameterDeclaration& pa
     if (argument != nullptr) value.Write(*argument);
 }
 
+// The first child of the response that no output parameter names, or null.
+const SOAPParameter* FindUnclaimedElement(const SOAPParameter& response,
+                                          const std::vector<ParameterDeclaration>& parameters) {
+    for (std::size_t position = 0; position < response.GetParameterCount(); ++position) {
+        const SOAPParameter& child = response.GetParameterAt(position);
+        const auto claims = [&child](const ParameterDeclaration& parameter) {
+            return parameter.isOutput &&
+                   std::string_view(child.GetName().GetName()) == WideToUtf8String(parameter.name);
+        };
+        if (std::ranges::none_of(parameters, claims)) return &child;
+    }
+    return nullptr;
+}
+
 // Servers disagree about what the returned element is called. So when the declared name is missing or does
-// not convert, "return" is tried, and then the name of the type.
+// not convert, "return" is tried, and then the name of the type. When none of the three is there, the
+// value is the first child that is no output parameter: SOAP puts the return value first and gives its
+// name no meaning, and some toolkits name it after a symbol of their own.
 HostValueSnapshot DeserializeReturnValue(CallScope& scope, const ValueDeclaration& declaration,
-                                         const SOAPParameter& response, const HostValueSnapshot& blank) {
+                                         const SOAPParameter& response, const HostValueSnapshot& blank,
+                                         const std::vector<ParameterDeclaration>& parameters) {
     const SOAPParameter* named = FindElement(response, declaration.name);
 
     HostValueSnapshot value = blank;
@@ -54,7 +75,9 @@ HostValueSnapshot DeserializeReturnValue(CallScope& scope, const ValueDeclaratio
         return value;
     const SOAPParameter* typed = FindElement(response, GetLocalName(declaration.xmlType));
     if (firstError && (typed == nullptr || typed == named)) std::rethrow_exception(firstError);
-    DeserializeNullableElement(scope, declaration, typed, value);
+    // Past the test above, a missing typed element means that none of the three names is there.
+    DeserializeNullableElement(scope, declaration,
+                               typed != nullptr ? typed : FindUnclaimedElement(response, parameters), value);
     return value;
 }
 
@@ -84,7 +107,8 @@ void ParamMarshaler::DeserializeResponse(const SOAPParameter& response, HostCall
         DeserializeMethodParameter(scope_, parameter, response, FindArgument(call, index++));
     if (declared.returnValue) {
         const HostValueSnapshot blank = HostValueSnapshot::ReadType(*call.result);
-        DeserializeReturnValue(scope_, *declared.returnValue, response, blank).Write(*call.result);
+        DeserializeReturnValue(scope_, *declared.returnValue, response, blank, declared.parameters)
+            .Write(*call.result);
     }
 }
 

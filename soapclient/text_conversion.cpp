@@ -63,6 +63,9 @@ void Utf8EncodeCodePoint(char*& cursor, char32_t codePoint) {
             kContinuation | (codePoint >> (continuations * kBitsPerContinuation) & kContinuationPayload));
 }
 
+// Not the platform's decoder, which takes a surrogate half for ill-formed input: the runtime's texts must
+// come back as they went, a lone half as itself and two halves in a row as a pair. The forms of five and six
+// bytes that the encoder writes are read too.
 bool Utf8DecodeCodePoint(char32_t& codePoint, std::string_view& text) {
     const auto first = static_cast<unsigned char>(text.front());
     const auto ones = static_cast<std::size_t>(std::countl_one(first));

@@ -1,26 +1,11 @@
 #include "soaplib/characters.h"
 
+#include <optional>
+
 #include "platform/text.h"
 
 namespace soaplib {
 namespace {
-
-constexpr unsigned kContinuationBits = 6;
-constexpr unsigned kContinuationMask = 0x3F;
-
-// A UTF-8 sequence of several bytes: how its first byte looks, and the least character that needs it.
-struct SequenceForm {
-    std::size_t length;
-    unsigned leadMask;
-    unsigned leadPattern;
-    char32_t least;
-};
-
-constexpr SequenceForm kSequenceForms[] = {
-    {2, 0xE0, 0xC0, 0x80},
-    {3, 0xF0, 0xE0, 0x800},
-    {4, 0xF8, 0xF0, 0x10000},
-};
 
 constexpr bool IsContinuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -55,20 +40,9 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count) {
 }
 
 std::size_t XmlCharacterLength(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    if (IsAscii(text.front())) return IsXmlCharacter(lead) ? 1 : 0;
-
-    for (const SequenceForm& form : kSequenceForms) {
-        if ((lead & form.leadMask) != form.leadPattern || text.size() < form.length) continue;
-        char32_t character = lead & ~form.leadMask;
-        for (const char next : text.substr(1, form.length - 1)) {
-            if (!IsContinuation(next)) return 0;
-            character =
-                character << kContinuationBits | (static_cast<unsigned char>(next) & kContinuationMask);
-        }
-        return character >= form.least && IsXmlCharacter(character) ? form.length : 0;
-    }
-    return 0;
+    std::string_view rest = text;
+    const std::optional<char32_t> character = vq::platform::TakeUtf8Character(rest);
+    return character && IsXmlCharacter(*character) ? text.size() - rest.size() : 0;
 }
 
 bool IsXmlName(std::string_view text) {

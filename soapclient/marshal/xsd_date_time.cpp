@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
 #include <optional>
 
 #include "platform/local_time.h"
@@ -62,7 +64,7 @@ std::optional<CalendarTime> Shift(const CalendarTime& parts, chrono::seconds off
     const auto midnight = chrono::floor<chrono::days>(moment);
     const chrono::year_month_day date(midnight);
     const chrono::hh_mm_ss time(moment - midnight);
-    if (date.year() < chrono::year(kFirstYear)) return std::nullopt;
+    if (!IsWithin(static_cast<int>(date.year()), kFirstYear, kLastYear)) return std::nullopt;
     return CalendarTime{static_cast<std::int16_t>(static_cast<int>(date.year())),
                         static_cast<std::int16_t>(static_cast<unsigned>(date.month())),
                         static_cast<std::int16_t>(static_cast<unsigned>(date.day())),
@@ -94,7 +96,7 @@ public:
     }
 
     void ReadDate(CalendarTime& parts) {
-        parts.year = ReadNumber(4);
+        parts.year = ReadYear();
         Expect('-');
         parts.month = ReadNumber(2);
         Expect('-');
@@ -135,6 +137,20 @@ private:
         return hours + chrono::minutes(ReadNumber(2));
     }
 
+    // A minus before it, and any number of digits: a year that the runtime can hold.
+    std::int16_t ReadYear() {
+        const bool isNegative = Take('-');
+        const std::string_view digits = cursor_.TakeDigits();
+        int year = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), year);
+        if (digits.empty() || error != std::errc()) Fail();
+        if (isNegative) year = -year;
+        if (!IsWithin(year, std::numeric_limits<std::int16_t>::min(),
+                      std::numeric_limits<std::int16_t>::max()))
+            Fail();
+        return static_cast<std::int16_t>(year);
+    }
+
     std::int16_t ReadNumber(std::size_t mostDigits) {
         const std::string_view digits = cursor_.TakeDigits(mostDigits);
         if (digits.empty()) Fail();
@@ -154,10 +170,11 @@ private:
 
 }  // namespace
 
+// A year before 1 has a minus and then four digits or more, as a later one has.
 std::string FormatXsdDate(const CalendarTime& date) {
     std::array<char, 24> text{};
-    const int length =
-        std::snprintf(text.data(), text.size(), "%04d-%02d-%02d", date.year, date.month, date.day);
+    const int length = std::snprintf(text.data(), text.size(), "%s%04d-%02d-%02d", date.year < 0 ? "-" : "",
+                                     std::abs(date.year), date.month, date.day);
     return {text.data(), static_cast<std::size_t>(length)};
 }
 

@@ -63,6 +63,39 @@ TEST_F(CallEngine, TheCacheKeepsTheConnectionWithItsEndpointAndStyle) {
     EXPECT_EQ(requests[1].head + requests[1].body, requests[0].head + requests[0].body);
 }
 
+TEST_F(CallEngine, WithTheCacheACallThatFailsKeepsTheConnection) {
+    Class().Variable("vqws_ver", "").Function("any wrongType(any a)", "echoString([in] xsd:int a)@urn:n");
+    const ScriptedServer server{Answer(), Reply::Fault("env:Server", "Out of stock"), Answer()};
+    connection.Call("UseConnectionCache", {true});
+    const Object proxy = Proxy(server.Url());
+    EXPECT_EQ(proxy.Call("echo", {"first"}), "answer");
+    EXPECT_EQ(FailureOf(proxy, "wrongType"), "Can't map the XML data type: xsd:int");
+    proxy.Set("vqws_ver", ".NET");
+    EXPECT_EQ(FailureOf(proxy), "The SoapClient doesn't support .NET proxy");
+    proxy.Set("vqws_ver", "");
+    EXPECT_EQ(FailureOf(proxy), "Out of stock");
+    EXPECT_EQ(proxy.Call("echo", {"last"}), "answer");
+
+    const std::vector<RecordedRequest> requests = server.Requests();
+    ASSERT_EQ(requests.size(), 3U);
+    for (const RecordedRequest& request : requests) EXPECT_EQ(request.connection, 1);
+}
+
+TEST_F(CallEngine, AReturnValueThatTheServerNamesItsOwnWayIsTheFirstChildThatIsNoOutput) {
+    Class().Function("string count(string text, ref long letters)",
+                     "count([in] xsd:string text, [out] xsd:int letters) return xsd:string "
+                     "return@urn:n");
+    const ScriptedServer server{
+        Reply::Soap("<ns:echoStringResponse xmlns:ns='urn:n'><ns:echoStringResult "
+                    "xsi:type='xsd:string'>answer</ns:echoStringResult></ns:echoStringResponse>"),
+        Reply::Soap("<countResponse><letters>5</letters><out1>hello</out1></countResponse>")};
+    const Object proxy = Proxy(server.Url());
+    EXPECT_EQ(proxy.Call("echo", {"question"}), "answer");
+    Value letters;
+    EXPECT_EQ(proxy.Call("count", {"hello", Ref(letters)}), "hello");
+    EXPECT_EQ(letters, 5);
+}
+
 TEST_F(CallEngine, WithoutTheCacheEachCallHasItsOwnConnection) {
     const Object proxy = Proxy(server_.Url());
     proxy.Call("echo", {"first"});

@@ -30,8 +30,9 @@ TEST(Proxy, ConnectsAgainWhenTheServerHasDroppedAnIdleConnection) {
     const ScriptedServer server{Reply::HangUp(Answer("one").bytes), Answer("two")};
     const SOAPProxyPtr proxy = RpcProxy(server.Url());
     EXPECT_EQ(Echo(*proxy), "one");
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_TRUE(server.WaitForClosedConnections(1, std::chrono::seconds(kPatientTimeout)));
     EXPECT_EQ(Echo(*proxy), "two");
+    EXPECT_EQ(server.Requests().at(1).connection, 2);
 }
 
 TEST(Proxy, QuotesTheSoapAction) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace vq::test {
 namespace {
@@ -75,17 +76,29 @@ std::vector<RecordedRequest> ScriptedServer::Requests() const {
     return requests_;
 }
 
+bool ScriptedServer::WaitForClosedConnections(int count, std::chrono::milliseconds limit) const {
+    std::unique_lock lock(mutex_);
+    return connectionClosed_.wait_for(lock, limit, [&] { return closedConnections_ >= count; });
+}
+
 void ScriptedServer::AcceptConnections() {
     std::vector<std::jthread> connections;
     while (!isStopping_) {
         if (!listener_.WaitUntilReadable(kStopCheckInterval)) continue;
         const int number = static_cast<int>(connections.size()) + 1;
-        connections.emplace_back([this, number](standin::LoopbackSocket socket) { Serve(socket, number); },
-                                 listener_.Accept());
+        connections.emplace_back(
+            [this, number](standin::LoopbackSocket socket) {
+                Serve(std::move(socket), number);
+                const std::lock_guard lock(mutex_);
+                ++closedConnections_;
+                connectionClosed_.notify_all();
+            },
+            listener_.Accept());
     }
 }
 
-void ScriptedServer::Serve(const standin::LoopbackSocket& socket, int connection) {
+// Owns the socket, so that the connection is closed when this returns.
+void ScriptedServer::Serve(standin::LoopbackSocket socket, int connection) {
     for (std::string received;;) {
         while (received.find(kEndOfHead) == std::string::npos)
             if (!ReceiveMore(socket, received)) return;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -56,9 +58,12 @@ public:
     // A request is recorded before it is answered.
     std::vector<RecordedRequest> Requests() const;
 
+    // Whether `count` connections, ended by either side, have been closed here within the limit.
+    bool WaitForClosedConnections(int count, std::chrono::milliseconds limit) const;
+
 private:
     void AcceptConnections();
-    void Serve(const standin::LoopbackSocket& socket, int connection);
+    void Serve(standin::LoopbackSocket socket, int connection);
     bool ReceiveMore(const standin::LoopbackSocket& socket, std::string& received) const;
     Reply Answer(RecordedRequest request);
 
@@ -67,6 +72,8 @@ private:
     const std::uint16_t port_ = listener_.Port();
     mutable std::mutex mutex_;
     std::vector<RecordedRequest> requests_;
+    int closedConnections_ = 0;
+    mutable std::condition_variable connectionClosed_;
     std::atomic<bool> isStopping_ = false;
     std::thread acceptor_;
 };

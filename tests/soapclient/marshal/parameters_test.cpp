@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <utility>
 
 #include "soapclient/marshal/type_namespace.h"
 #include "soapclient/value_declaration.h"
@@ -89,7 +90,30 @@ TEST_F(Parameters, TheReturnValueIsSoughtUnderThreeNames) {
     EXPECT_EQ(Returned("<r>x</r><return>2</return>"), Value(2));
     EXPECT_EQ(Returned("<r>x</r><return>y</return><int>3</int>"), Value(3));
     EXPECT_EQ(Returned("<r xsi:nil='true'/><return>2</return>"), kNull);
-    EXPECT_EQ(Returned("<other>1</other>"), kNull);
+}
+
+TEST_F(Parameters, WithoutThoseNamesTheReturnValueIsTheFirstChildThatIsNoOutput) {
+    const struct {
+        const char* response;
+        Value result;
+        Value out;
+    } cases[] = {
+        {"<other>1</other><next>2</next>", 1, kNull},
+        {"<b>2</b><other>1</other>", 1, 2},
+        {"<a>3</a><b>2</b>", 3, 2},
+        {"<b>2</b>", kNull, 2},
+        {"", kNull, kNull},
+        {"<other xsi:nil='true'/><next>2</next>", kNull, kNull},
+        {"<other>x</other>", Error("Invalid number format: x"), kNull},
+    };
+    for (const auto& expected : cases) {
+        Value in = 7, out;
+        const Outcome outcome =
+            Call("long f(long a, ref long b)", "([in] xsd:int a, [out] xsd:int b) return xsd:int r",
+                 {Ref(in), Ref(out)}, expected.response);
+        EXPECT_EQ(std::pair(outcome.result, out), std::pair(expected.result, expected.out))
+            << expected.response;
+    }
 }
 
 TEST_F(Parameters, AReturnValueThatDoesNotConvertIsAnError) {

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "standins/runtime/type.h"
 #include "tests/support/offline_service.h"
@@ -195,8 +198,41 @@ TEST_F(ValueTexts, DatesBelongToNoZone) {
     for (const char* text :
          {"2005-3-7", " 2005-03-07 ", "2005-03-07Z", "2005-03-07-11:00", "2005-03-07T23:59:00Z"})
         ExpectReadings("date", "date", {{text, Date{2005, 3, 7}}});
-    ExpectRefused("date", "date",
-                  "Invalid date format: ", {"", "2005-03", "2005/03/07", "2005-03-07x", "12005-03-07"});
+    ExpectRefused("date", "date", "Invalid date format: ",
+                  {"", "2005-03", "2005/03/07", "2005-03-07x", "+2005-03-07", "--5-01-02", "32768-01-01",
+                   "-32769-01-01"});
+}
+
+TEST_F(ValueTexts, YearsBeyondFourDigitsAndBeforeTheFirstHaveTheirSchemaForm) {
+    const std::vector<std::pair<Value, std::string>> dates = {{Date{12005, 3, 7}, "12005-03-07"},
+                                                              {Date{-5, 1, 2}, "-0005-01-02"},
+                                                              {Date{-32768, 1, 1}, "-32768-01-01"}};
+    const std::vector<std::pair<Value, std::string>> dateTimes = {
+        {DateTime{{10000, 1, 1}, {12, 0, 0}}, "10000-01-01T06:30:00.000Z"},
+        {DateTime{{30827, 12, 31}, {23, 0, 0}}, "30827-12-31T17:30:00.000Z"},
+        {DateTime{{32767, 12, 31}, {23, 59, 59.5}}, "32767-12-31T23:59:59.500"},
+        {DateTime{{-5, 1, 2}, {12, 0, 0}}, "-0005-01-02T12:00:00.000"}};
+    for (const auto& [type, scriptType, cases] :
+         {std::tuple("date", "date", dates), std::tuple("dateTime", "datetime", dateTimes)}) {
+        for (const auto& [value, text] : cases) {
+            ExpectWritings(type, {{value, text}});
+            ExpectReadings(type, scriptType, {{text, value}});
+        }
+    }
+}
+
+// CTest also runs this west of UTC, where the last hours of a year are written in UTC in the next one.
+TEST_F(ValueTexts, EveryYearOfTheRuntimeComesBackAsItWent) {
+    omitsTypes = true;
+    constexpr std::int16_t kYears[] = {-32768, -5, 0, 1, 999, 1600, 1601, 9999, 10000, 30827, 30828, 32767};
+    for (const std::int16_t year : kYears) {
+        for (const Value& value : {Value(Date{year, 1, 1}), Value(Date{year, 12, 31})})
+            EXPECT_EQ(Receive("date", "xsd:date p", Send("date", "xsd:date p", value)), value);
+        for (const Value& value :
+             {Value(DateTime{{year, 1, 1}, {0, 0, 0}}), Value(DateTime{{year, 12, 31}, {23, 59, 59.5}})})
+            EXPECT_EQ(Receive("datetime", "xsd:dateTime p", Send("datetime", "xsd:dateTime p", value)),
+                      value);
+    }
 }
 
 TEST_F(ValueTexts, TimesAreWrittenInUtcWhenTheyCanBe) {
