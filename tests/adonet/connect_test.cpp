@@ -79,6 +79,8 @@ TEST(ConnectionText, QuotesValuesThatWouldAddItems) {
     const DbLogin hostile{" ann", "x\"};Encrypt=no"};
     EXPECT_EQ(ConnectionText(kOdbc + "DataSource='{a'", hostile),
               "DSN={{a};UID={ ann};PWD={x\"}};Encrypt=no};");
+    EXPECT_EQ(ConnectionText(kOdbc + "DataSource='a=b'", {"o'brien", "\"x@y\""}),
+              "DSN={a=b};UID=o'brien;PWD={\"x@y\"};");
     EXPECT_EQ(ConnectionText(kOleDb + "DataSource='o''k',Database='=b'", hostile),
               R"(Data Source="o'k";Initial Catalog="=b";User ID=" ann";Password="x""};Encrypt=no";)");
     EXPECT_EQ(ConnectionText(kOleDb + "DataLink='a;b.udl'", hostile), R"(File Name="a;b.udl")");

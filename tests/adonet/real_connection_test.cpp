@@ -74,10 +74,10 @@ INSTANTIATE_TEST_SUITE_P(, RealTransactions, kEachBackend, testing::PrintToStrin
 
 TEST(PostgresLogin, NeedsTheRightPasswordWhateverItHolds) {
     RealDb db(Backend::Postgres);
-    const DbLogin login{"carol_" + Query(db, "select current_database()").at(0), " a;Port=1}{\"b"};
+    const DbLogin login{"o'brien_" + Query(db, "select current_database()").at(0), " a;Port=1}{\"b"};
     DbTransaction other;
     other.Connect(db.DbParm(), db.Login(u"admin"));
-    RunSql(other, "create user " + login.user + " password '" + login.password + "'");
+    RunSql(other, "create user \"" + login.user + "\" password '" + login.password + "'");
 
     other.Connect(db.DbParm(), {login.user, "a"});
     EXPECT_THAT(other.Message(), HasSubstr("password authentication failed"));
