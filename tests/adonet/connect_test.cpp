@@ -316,5 +316,14 @@ TEST(Preview, WritesTheOtherItemsBackWithTheConnectItemsFirst) {
     EXPECT_EQ(Outcome(db), "999 The DBParm text is longer than 511 characters.");
 }
 
+TEST(Preview, WritesTextsThatReadBackAsTheSameTexts) {
+    ScriptedDb db;
+    const std::string shown =
+        Preview(db, kOdbc + "DataSource='dsn',VQCatalogOwner='o''k',DateFormat=\"'d'\"").at(1);
+    EXPECT_EQ(shown, "VQCatalogOwner='o''k',DateFormat='''d'''");
+    EXPECT_EQ(Preview(db, kOdbc + "DataSource='dsn'," + shown).at(1), shown);
+    EXPECT_EQ(Outcome(db), "0");
+}
+
 }  // namespace
 }  // namespace vq::test
