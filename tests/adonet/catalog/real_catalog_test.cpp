@@ -172,5 +172,20 @@ TEST(CatalogOnPostgres, UserWhoMayNotCreateTablesIsWarnedAndWorksWithoutIt) {
     EXPECT_THAT(Query(guest, "select 1"), ElementsAre("1"));
 }
 
+TEST(CatalogOnPostgres, AnEditStyleThatTheServerWillNotDeleteAnswersTheServersMessage) {
+    RealDb owner(Backend::Postgres, {}, Code::ConnectChecked);
+    DbTransaction guest;
+    guest.Connect(owner.DbParm() + ",VQCatalogOwner='alice'", owner.Login(TestDatabase::kGuest));
+    ASSERT_EQ(Outcome(guest), "0");
+
+    guest.Send(Code::DeleteEditStyle, "###-##-####");
+    EXPECT_THAT(Outcome(guest), testing::StartsWith("999 "));
+    EXPECT_THAT(guest.Message(), testing::HasSubstr("permission denied"));
+    EXPECT_EQ(guest.Request().sqlCode, SqlCode::Error);
+    EXPECT_THAT(guest.TakeStatements(), testing::IsEmpty());
+    EXPECT_THAT(Query(owner, "select count(*) from vqcatedt where vqe_name = '###-##-####'"),
+                ElementsAre("1"));
+}
+
 }  // namespace
 }  // namespace vq::test
