@@ -83,6 +83,13 @@ TEST_P(RealTransactions, OnOneConnectionNeverEndEachOthersWork) {
     EXPECT_EQ(second.Send(Code::Rollback), ReturnCode::Success);
     RunSql(db_, "insert into t values (5)");
     EXPECT_EQ(Committed(), (Rows{"1", "5"}));
+
+    // A transaction that goes with its work open takes the work with it, and leaves the connection free.
+    second.Send(Code::BeginTransaction);
+    RunSql(second, "insert into t values (6)");
+    EXPECT_EQ(second.Send(Code::Disconnect), ReturnCode::Success);
+    RunSql(db_, "insert into t values (7)");
+    EXPECT_EQ(Committed(), (Rows{"1", "5", "7"}));
 }
 
 TEST_P(RealTransactions, AnswerTheLastIdentityValue) {
