@@ -14,6 +14,7 @@ using platform::Trimmed;
 
 constexpr auto npos = std::u16string_view::npos;
 constexpr std::u16string_view kPasswordWords[] = {u"password", u"pwd"};
+constexpr std::u16string_view kOdbcReservedCharacters = u"[]{}(),;?*=!@";
 
 struct Item {
     std::u16string_view key;
@@ -73,8 +74,10 @@ bool HoldsPassword(const Item& item) {
 
 std::u16string QuoteItemValue(std::u16string_view value, ProviderKind provider) {
     const bool odbc = provider == ProviderKind::Odbc;
-    const bool plain = value.find_first_of(odbc ? u";\"'{}" : u";\"'") == npos && !value.starts_with(u'=') &&
-                       Trimmed(value) == value;
+    // ODBC drivers take a quote as part of a bare value, and some keep the braces of a braced one as part
+    // of it (in a user name, say), so braces go only where ODBC reserves a character.
+    const bool plain = value.find_first_of(odbc ? kOdbcReservedCharacters : u";\"'") == npos &&
+                       !value.starts_with(u'=') && Trimmed(value) == value;
     if (plain) return std::u16string(value);
 
     const char16_t close = odbc ? u'}' : u'"';

@@ -75,8 +75,12 @@ public:
 
 private:
     void Add(std::u16string_view key, std::u16string_view value) {
+        if (!value.empty()) AddAsItIs(key, QuoteItemValue(value, provider_));
+    }
+
+    void AddAsItIs(std::u16string_view key, std::u16string_view value) {
         if (key.empty() || value.empty()) return;
-        text_.append(key).append(u"=").append(QuoteItemValue(value, provider_)).append(u";");
+        text_.append(key).append(u"=").append(value).append(u";");
     }
 
     bool UserGave(std::u16string_view key) const { return HasItem(settings_.PROVIDERSTRING, key); }
@@ -100,7 +104,8 @@ private:
             Add(keys_.trusted, keys_.trustedValue);
         } else {
             Add(keys_.user, ViewOf(request_.logId));
-            if (!IsEmpty(request_.logPass)) Add(keys_.password, masked_ ? kPasswordMask : request_.logPass);
+            if (masked_ && !IsEmpty(request_.logPass)) AddAsItIs(keys_.password, kPasswordMask);
+            if (!masked_) Add(keys_.password, ViewOf(request_.logPass));
         }
         Add(keys_.connectAs, settings_.ConnectAs);
     }

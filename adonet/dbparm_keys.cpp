@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "adonet/connection_items.h"
+#include "adonet/syntax/sql_text.h"
 #include "adonet/text.h"
 #include "platform/text.h"
 
@@ -136,8 +137,9 @@ void SetGenerateEqualsNull(const DbParmItem& item) {
 
 using Shown = std::optional<std::u16string>;
 
+// Quoted as the DBParm reader wants it, so that it reads back as the same text.
 Shown ShowText(const DBParmNode& node) {
-    return node.text ? Shown(u"'" + std::u16string(node.text) + u"'") : std::nullopt;
+    return node.text ? Shown(DelimitName(node.text, u'\'')) : std::nullopt;
 }
 
 Shown ShowFlag(const DBParmNode& node) {

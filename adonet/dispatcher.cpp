@@ -6,6 +6,7 @@
 #include "adonet/connection.h"
 #include "adonet/handlers.h"
 #include "adonet/messages.h"
+#include "adonet/syntax/template_renderer.h"
 
 namespace vq::ado {
 namespace {
@@ -119,7 +120,7 @@ void ClearOutcome(DbRequest& request) {
     request.messageText[0] = u'\0';
 }
 
-void RunHandler(DbRequest& request) {
+void RunRoutedHandler(DbRequest& request) {
     switch (request.functionCode) {
     case FunctionCode::Connect: return Connect(request, &Connection::Connect);
     case FunctionCode::ConnectChecked: return Connect(request, &Connection::ConnectChecked);
@@ -133,6 +134,16 @@ void RunHandler(DbRequest& request) {
         } else if (NeedsConnection(request.functionCode)) {
             Fail(request, Message::NoConnection);
         }
+    }
+}
+
+// A name that the request gives and that cannot stand in a statement refuses the whole request, wherever
+// the statement was being written.
+void RunHandler(DbRequest& request) {
+    try {
+        RunRoutedHandler(request);
+    } catch (const BuildError& error) {
+        Fail(request, error.message);
     }
 }
 

@@ -73,6 +73,11 @@ bool IsPlainIdentifier(std::u16string_view name) {
            std::ranges::all_of(name, [](char16_t c) { return ContinuesName(c) || c == u' '; });
 }
 
+bool IsBareIdentifier(std::u16string_view name) {
+    return !name.empty() && (StartsName(name.front()) || name.front() == u'#') &&
+           std::ranges::all_of(name, ContinuesName);
+}
+
 std::size_t SqlTokenLength(std::u16string_view sql) {
     for (const auto& [open, close] : kEnclosures) {
         if (!sql.starts_with(open)) continue;

@@ -43,6 +43,10 @@ std::int64_t LeadingInteger(std::u16string_view text);
 // Whether the name can stand in SQL without quote characters.
 bool IsPlainIdentifier(std::u16string_view name);
 
+// Stricter: whether a server reads the name, written without quote characters, as that one identifier and
+// nothing more. It holds no blank, and "#" may start it, as it does a temporary table's name.
+bool IsBareIdentifier(std::u16string_view name);
+
 // The length of the quoted text, delimited name, comment, word or other single character with which the
 // text starts. It must not be empty.
 std::size_t SqlTokenLength(std::u16string_view sql);

@@ -167,6 +167,22 @@ struct ConnectRecord {
     void* window;
 };
 
+// The argument of GetLimits: the runtime's array of 16-bit items, of which an interface that answers 1
+// fills all but item 7, the runtime's own.
+enum class LimitItem : std::size_t {
+    Switch0,
+    Switch1,
+    Switch2,
+    Switch3,
+    Switch4,
+    Switch5,
+    Switch6,
+    MaxSize8 = 8,
+    MaxSize9,
+    Count10,
+    Count11,
+};
+
 #pragma pack(pop)
 
 VQ_ASSERT_OFFSET(DbRequest, messageText, 0x000);

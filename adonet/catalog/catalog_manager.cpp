@@ -7,6 +7,7 @@
 #include "adonet/catalog/row_fields.h"
 #include "adonet/connection.h"
 #include "adonet/request_pool.h"
+#include "adonet/syntax/ddl_script.h"
 #include "adonet/syntax/sql_text.h"
 #include "adonet/text.h"
 #include "platform/text.h"
@@ -47,8 +48,15 @@ const char16_t* CatalogManager::GetCatalogOwner() const {
 }
 
 std::u16string CatalogManager::QualifiedName(std::u16string_view catalogTable) const {
+    if (quoteChar_ == 0) RequireBareName(catalogOwner_);
     std::u16string prefix = catalogOwner_.empty() ? u"" : DelimitName(catalogOwner_, quoteChar_) + u'.';
     return prefix.append(catalogTable);
+}
+
+// While the catalog tables are made, names are written bare although the request delimits them: then the
+// owner is delimited already, and the other names are the catalog's own.
+DdlNames CatalogManager::Names() const {
+    return {syntax_, quoteChar_, quoteChar_ == request_.identifierQuoteChar};
 }
 
 RowFields CatalogManager::RowsAbout(std::u16string_view prefix, std::u16string_view name,

@@ -14,6 +14,8 @@
 
 namespace vq::ado {
 
+struct DdlNames;
+
 class Connection;
 class RowFields;
 
@@ -87,7 +89,7 @@ public:
     HRESULT BuildOuterJoin();
 
     // A getIdentity setting, filled in with the request's table and column. Empty, without a message, when
-    // the setting is malformed.
+    // the setting is malformed. Throws BuildError for a name that cannot stand bare while quoting is off.
     std::u16string RenderIdentityTemplate(std::u16string_view identityTemplate) const;
 
     // --- The catalog's tables: catalog_creation.cpp ---
@@ -125,8 +127,12 @@ private:
     void InitCatalogOwner();
     bool TableExists(std::u16string_view owner, std::u16string_view name);
 
-    // With the delimited catalog owner and a dot before it, when there is an owner.
+    // With the delimited catalog owner and a dot before it, when there is an owner. Throws BuildError for
+    // an owner that cannot stand there without quote characters while quoting is off.
     std::u16string QualifiedName(std::u16string_view catalogTable) const;
+
+    // How the DDL builders write names.
+    DdlNames Names() const;
 
     // Selects the rows about one table, from the catalog table whose columns start with `prefix`.
     RowFields RowsAbout(std::u16string_view prefix, std::u16string_view name, const TableRecord& table) const;

@@ -5,6 +5,7 @@
 
 #include "adonet/connection.h"
 #include "adonet/dialect/dialect.h"
+#include "adonet/messages.h"
 #include "adonet/provider.h"
 #include "platform/text.h"
 #include "sdk/provider_code.h"
@@ -81,13 +82,14 @@ bool HasFractionalSeconds(ProviderKind provider, ProviderCode type) {
            (type == ProviderCode::DateTime2 || type == ProviderCode::Time);
 }
 
-// Item 7 of the runtime's array is its own.
-bool FillLimits(std::int16_t* limits) {
-    constexpr std::pair<std::size_t, std::int16_t> kLimits[] = {
-        {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 0}, {6, 0}, {8, 32767}, {9, 32767}, {10, 2}, {11, 2},
+void FillLimits(std::int16_t* limits) {
+    using enum LimitItem;
+    constexpr std::int16_t kMaxSize = 32767;
+    constexpr std::pair<LimitItem, std::int16_t> kLimits[] = {
+        {Switch0, 1}, {Switch1, 1},         {Switch2, 1},         {Switch3, 1}, {Switch4, 1}, {Switch5, 0},
+        {Switch6, 0}, {MaxSize8, kMaxSize}, {MaxSize9, kMaxSize}, {Count10, 2}, {Count11, 2},
     };
-    for (const auto& [item, value] : kLimits) limits[item] = value;
-    return true;
+    for (const auto& [item, value] : kLimits) limits[static_cast<std::size_t>(item)] = value;
 }
 
 }  // namespace
@@ -104,6 +106,17 @@ void Dialect::AnswerCapability() {
     std::optional<std::uint32_t> answer = AnswerFromRecord(code, record_);
     if (!answer) answer = AnswerFromConnection(code);
     if (answer) request_.SetResult(*answer);
+}
+
+std::optional<std::uint32_t> Dialect::AnswerLimits() {
+    if (!record_.Flags.Capability136) return false;
+    auto* const limits = request_.ArgumentAs<std::int16_t>();
+    if (!limits) {
+        Fail(request_, MissingRecordMessage(u"limit array"));
+        return std::nullopt;
+    }
+    FillLimits(limits);
+    return true;
 }
 
 std::optional<std::uint32_t> Dialect::AnswerFromConnection(FunctionCode code) {
@@ -128,7 +141,7 @@ std::optional<std::uint32_t> Dialect::AnswerFromConnection(FunctionCode code) {
     case IsCaseSensitive: return ProbeCaseSensitivity() == IdentifierCase::Unchanged;
     case TypeCount: return static_cast<std::uint32_t>(connection_.Types().size());
     case MaxTextLength: return kMaxTextLength;
-    case GetLimits: return record_.Flags.Capability136 && FillLimits(request_.ArgumentAs<std::int16_t>());
+    case GetLimits: return AnswerLimits();
     case StaticBind: return settings.StaticBind;
     case BindMode:
     case BindModeAlias242:

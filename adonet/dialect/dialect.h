@@ -114,6 +114,8 @@ private:
     bool IsInformixProvider() const;
 
     std::optional<std::uint32_t> AnswerFromConnection(FunctionCode code);
+    // Fills the runtime's array of limits where the record allows it.
+    std::optional<std::uint32_t> AnswerLimits();
 
     Connection& connection_;
     DbRequest& request_;

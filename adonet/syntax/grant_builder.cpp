@@ -27,7 +27,7 @@ Items WithUpdateColumns(Items privileges, const Items& columns) {
 
 HRESULT CatalogManager::BuildGrantRevoke(const GrantRecord& grant) {
     return EmitScript(request_, [&] {
-        const DdlNames names{syntax_, quoteChar_};
+        const DdlNames names = Names();
         const std::u16string_view text = grant.kind == GrantKind::Revoke ? syntax_.Revoke : syntax_.Grant;
         TemplateRenderer statement(RequireTemplate(text, u"No Grant/Revoke syntax."),
                                    {.malformed = kMalformedIndexOrGrant});

@@ -70,7 +70,7 @@ HRESULT CatalogManager::BuildPrimaryKeyElement() {
     return EmitScript(request_, [&] {
         if (syntax_.PrimaryKeyElement.empty()) throw MissingPattern({});
         const std::vector keys{&RequireRecord(request_.ArgumentAs<PrimaryKeyRecord>(), u"primary key")};
-        DdlScript script = ExtendCreateTable(ReopenLastStatement(request_), {syntax_, quoteChar_}, keys);
+        DdlScript script = ExtendCreateTable(ReopenLastStatement(request_), Names(), keys);
         if (request_.ddlOption) script.pacing = Pacing::WhenBufferIsFull;
         return script;
     });
@@ -80,13 +80,13 @@ HRESULT CatalogManager::BuildForeignKeyElements() {
     return EmitScript(request_, [&] {
         if (syntax_.ForeignKeyElement.empty()) throw MissingPattern({});
         const ForeignKeys keys = ItemsOf<ForeignKeyRecord>(request_.ArgumentAs<HostList>());
-        return ExtendCreateTable(ReopenLastStatement(request_), {syntax_, quoteChar_}, keys);
+        return ExtendCreateTable(ReopenLastStatement(request_), Names(), keys);
     });
 }
 
 HRESULT CatalogManager::ChangePrimaryKey() {
     return EmitScript(request_, [&] {
-        const DdlNames names{syntax_, quoteChar_};
+        const DdlNames names = Names();
         auto* key = request_.ArgumentAs<PrimaryKeyRecord>();
         auto* old = request_.CountArgumentAs<PrimaryKeyRecord>();
         if (!key && !old) throw BuildError(MissingRecordMessage(u"primary key"));
@@ -106,7 +106,7 @@ HRESULT CatalogManager::ChangePrimaryKey() {
 
 HRESULT CatalogManager::ChangeForeignKeys() {
     return EmitScript(request_, [&] {
-        const DdlNames names{syntax_, quoteChar_};
+        const DdlNames names = Names();
         const ForeignKeys newKeys = ItemsOf<ForeignKeyRecord>(request_.ArgumentAs<HostList>());
         const ForeignKeys oldKeys = ItemsOf<ForeignKeyRecord>(request_.CountArgumentAs<HostList>());
         PairByName(newKeys, oldKeys);

@@ -49,8 +49,10 @@ std::u16string RenderOuterJoin(const SyntaxRecord& syntax, const OuterJoinReques
     return predicate.Render();
 }
 
-// The runtime may have put the quote characters there already.
-std::u16string DelimitOnce(std::u16string_view name, char16_t quote) {
+// The runtime may have put the quote characters there already. Throws BuildError for a name that cannot
+// stand bare when `quote` is 0.
+std::u16string DelimitOnce(std::u16string_view name, char16_t quote, NameForm form) {
+    if (quote == 0) RequireBareName(name, form);
     if (name.size() > 1 && name.starts_with(quote) && name.ends_with(quote)) return std::u16string(name);
     if (name.starts_with(quote)) name.remove_prefix(1);
     if (name.ends_with(quote)) name.remove_suffix(1);
@@ -94,10 +96,13 @@ HRESULT CatalogManager::BuildOuterJoin() {
 }
 
 std::u16string CatalogManager::RenderIdentityTemplate(std::u16string_view identityTemplate) const {
+    const std::u16string table =
+        DelimitOnce(ViewOf(request_.textArgument1), quoteChar_, NameForm::OwnerAndName);
+    const std::u16string column = DelimitOnce(ViewOf(request_.textArgument2), quoteChar_, NameForm::Name);
     try {
         TemplateRenderer query = QueryRenderer(request_, identityTemplate);
-        query.Bind(u"&TableName", DelimitOnce(ViewOf(request_.textArgument1), quoteChar_));
-        query.Bind(u"&ColumnName", DelimitOnce(ViewOf(request_.textArgument2), quoteChar_));
+        query.Bind(u"&TableName", table);
+        query.Bind(u"&ColumnName", column);
         query.KeepUnknownVariables();
         query.BindElements([](std::u16string_view) { return TemplateRenderer::Items{}; });
         return query.Render();

@@ -1,5 +1,7 @@
 #include "adonet/syntax/sql_text.h"
 
+#include "adonet/syntax/template_renderer.h"
+#include "adonet/text.h"
 #include "platform/text.h"
 #include "sdk/host_memory.h"
 
@@ -11,6 +13,24 @@ std::u16string DelimitName(std::u16string_view name, char16_t quote) {
     std::u16string delimited(1, quote);
     for (const char16_t c : name) delimited.append(c == quote ? 2 : 1, c);
     return delimited += quote;
+}
+
+namespace {
+
+bool IsBare(std::u16string_view name, NameForm form) {
+    if (name.empty()) return true;
+    const std::size_t dot = form == NameForm::OwnerAndName ? name.find(u'.') : name.npos;
+    if (dot == name.npos) return IsBareIdentifier(name);
+    return IsBareIdentifier(name.substr(0, dot)) && IsBareIdentifier(name.substr(dot + 1));
+}
+
+}  // namespace
+
+void RequireBareName(std::u16string_view name, NameForm form) {
+    if (IsBare(name, form)) return;
+    throw BuildError(FillPlaceholders(
+        u"The name \"%s\" cannot stand in a statement without quote characters, and quoting is off.",
+        {name}));
 }
 
 std::u16string EscapeLiteral(DbRequest& request, std::u16string_view text) {

@@ -33,7 +33,7 @@ HRESULT CatalogManager::BuildCreateTable(TableRecord* record) {
     if (!request_.statementList) request_.statementList = Allocated(HostListCreate(pool_.handle, pool_.tag));
 
     const HRESULT hr = EmitScript(request_, [&] {
-        const DdlNames names{syntax_, quoteChar_};
+        const DdlNames names = Names();
         const TableRecord& table = RequireRecord(record, u"table");
         TemplateRenderer statement(RequireTemplate(syntax_.CreateTable, u"No CreateTable syntax."));
         statement.Bind(u"&Database", ViewOf(request_.databaseName));
@@ -53,7 +53,7 @@ HRESULT CatalogManager::BuildCreateTable(TableRecord* record) {
 
 HRESULT CatalogManager::BuildCreateIndex(TableRecord* record) {
     return EmitScript(request_, [&] {
-        const DdlNames names{syntax_, quoteChar_};
+        const DdlNames names = Names();
         const TableRecord& table = RequireRecord(record, u"table");
         IndexRecord& index = FirstIndexOf(table);
         TemplateRenderer statement(RequireTemplate(syntax_.CreateIndex, u"No CreateIndex syntax."),
@@ -73,7 +73,7 @@ HRESULT CatalogManager::BuildCreateIndex(TableRecord* record) {
 
 HRESULT CatalogManager::BuildAlterColumns(TableRecord* record) {
     return EmitScript(request_, [&] {
-        const DdlNames names{syntax_, quoteChar_};
+        const DdlNames names = Names();
         const TableRecord& table = RequireRecord(record, u"table");
         TemplateRenderer statement(RequireTemplate(AlterTemplate(syntax_, request_.functionCode),
                                                    u"Fail to get element pattern: AddColumn/ModifyColumn."));
@@ -87,7 +87,7 @@ HRESULT CatalogManager::BuildAlterColumns(TableRecord* record) {
 
 HRESULT CatalogManager::BuildDrop(const TableRecord* record, std::u16string_view templateName) {
     return EmitScript(request_, [&] {
-        const DdlNames names{syntax_, quoteChar_};
+        const DdlNames names = Names();
         const TableRecord& table = RequireRecord(record, u"table");
         const bool dropsView = templateName == u"DropTable" && table.isView;
         const std::u16string_view text = syntax_.FindTemplate(dropsView ? u"DropView" : templateName);

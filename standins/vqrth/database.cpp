@@ -37,7 +37,7 @@ ComPtr<Database> Database::From(Unknown* object) {
 }
 
 Database::~Database() {
-    if (inTransaction_) SQLEndTran(SQL_HANDLE_DBC, connection_.Get(), SQL_ROLLBACK);
+    if (transactionOwner_) SQLEndTran(SQL_HANDLE_DBC, connection_.Get(), SQL_ROLLBACK);
     SQLDisconnect(connection_.Get());
 }
 
@@ -83,14 +83,21 @@ void Database::SetIsolation(IsolationLevel level) {
     if (level != IsolationLevel::NotSet) SetAttribute(SQL_ATTR_TXN_ISOLATION, OdbcIsolation(level));
 }
 
-void Database::Begin() {
-    if (inTransaction_) return;
+void Database::RequireTurnOf(const void* owner) const {
+    if (transactionOwner_ && transactionOwner_ != owner)
+        throw odbc::Error(
+            "Another transaction on this connection is open; it must commit or roll back first.");
+}
+
+void Database::Begin(const void* owner) {
+    RequireTurnOf(owner);
+    if (transactionOwner_) return;
     if (driver_.transactionsAsStatements) {
         Execute(u"begin");
     } else {
         SetAttribute(SQL_ATTR_AUTOCOMMIT, SQL_AUTOCOMMIT_OFF);
     }
-    inTransaction_ = true;
+    transactionOwner_ = owner;
     reports_.fetchFailed = false;
 }
 
@@ -109,18 +116,19 @@ bool Database::IsLost() {
     return dead == SQL_CD_TRUE;
 }
 
-void Database::Commit() {
-    if (!inTransaction_) return;
+void Database::Commit(const void* owner) {
+    RequireTurnOf(owner);
+    if (!transactionOwner_) return;
     try {
         // A driver that knows its connection to be lost finds nothing to commit, and calls that a success.
         if (IsLost()) throw odbc::Error("The connection was lost, and the transaction with it.");
         if (driver_.failedFetchRollsBack && reports_.fetchFailed)
             throw odbc::Error("The transaction was rolled back when a fetch failed.");
         SendTransactionEnd(SQL_COMMIT);
-        inTransaction_ = false;
+        transactionOwner_ = nullptr;
     } catch (const odbc::Error& commitError) {
         try {
-            Rollback();
+            Rollback(owner);
         } catch (const odbc::Error&) {
             throw commitError;  // the more telling of the two
         }
@@ -128,8 +136,9 @@ void Database::Commit() {
     }
 }
 
-void Database::Rollback() {
-    if (std::exchange(inTransaction_, false)) SendTransactionEnd(SQL_ROLLBACK);
+void Database::Rollback(const void* owner) {
+    RequireTurnOf(owner);
+    if (std::exchange(transactionOwner_, nullptr)) SendTransactionEnd(SQL_ROLLBACK);
 }
 
 std::shared_ptr<odbc::Statement> Database::NewStatement() {

@@ -33,9 +33,17 @@ public:
 
     // Outside a transaction every statement commits itself. No transaction is open after Commit or Rollback,
     // even when they fail.
-    void Begin();
-    void Commit();
-    void Rollback();
+    //
+    // The connection has one transaction at a time, and it is its owner's: whoever began it, named by an
+    // address that stays the same for that one. While it is open nobody else may begin, commit or roll back
+    // one, nor run a statement, which would become part of the owner's work.
+    void Begin(const void* owner);
+    void Commit(const void* owner);
+    void Rollback(const void* owner);
+
+    // Throws odbc::Error while another owner's transaction is open.
+    void RequireTurnOf(const void* owner) const;
+    bool IsOwnedBy(const void* owner) const { return owner && transactionOwner_ == owner; }
 
     std::shared_ptr<odbc::Statement> NewStatement();
     std::shared_ptr<odbc::Statement> Prepare(std::u16string_view text);
@@ -61,7 +69,7 @@ private:
     odbc::Reports reports_;
     std::uint32_t commandTimeout_ = 0;
     std::uint32_t references_ = 1;
-    bool inTransaction_ = false;
+    const void* transactionOwner_ = nullptr;  // null when no transaction is open
 };
 
 }  // namespace vq::standin

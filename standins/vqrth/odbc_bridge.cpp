@@ -103,18 +103,20 @@ public:
 
     HRESULT VQ_CALL EndTransaction(std::int32_t number, BridgeStatus* status) override {
         return Run(status, [&] {
-            CommandOf(number);
+            AbandonWorkOf(CommandOf(number));
             commands_.erase(number);
             active_ = kFirstTransaction;
         });
     }
 
+    // Each transaction on the connection is its Command's, so that one never ends another's work.
     HRESULT VQ_CALL Transaction(TransactionAction action, BridgeStatus* status) override {
         return Run(status, [&] {
+            const Command* const owner = &Active();
             switch (action) {
-            case TransactionAction::Begin: return Connected().Begin();
-            case TransactionAction::Commit: return Connected().Commit();
-            case TransactionAction::Rollback: return Connected().Rollback();
+            case TransactionAction::Begin: return Connected().Begin(owner);
+            case TransactionAction::Commit: return Connected().Commit(owner);
+            case TransactionAction::Rollback: return Connected().Rollback(owner);
             }
             throw odbc::Error("There is no such transaction action.");
         });
@@ -124,7 +126,7 @@ public:
 
     HRESULT VQ_CALL Execute(BstrView text, StatementKind kind, std::int32_t /*flag*/, std::int32_t* count,
                             SafeArray* schema, BridgeStatus* status) override {
-        return Run(status, [&] { Deliver(Active().Execute(text.Text(), kind), count, schema); });
+        return Run(status, [&] { Deliver(Running().Execute(text.Text(), kind), count, schema); });
     }
 
     HRESULT VQ_CALL ExecuteWithValues(BstrView text, SafeArrayView values, StatementKind kind,
@@ -136,7 +138,7 @@ public:
                 parameters.push_back(
                     ToParameter(NumberAt<ProviderCode>(values, i), ElementOf(values, i + 1)));
             }
-            Deliver(Active().ExecuteWithValues(text, std::move(parameters), kind), count, schema);
+            Deliver(Running().ExecuteWithValues(text, std::move(parameters), kind), count, schema);
         });
     }
 
@@ -150,7 +152,7 @@ public:
                                      NumberAt<ParameterDirection>(parameters, i + 1),
                                      ToParameter(ProviderCode::None, ElementOf(parameters, i + 2))});
             }
-            Deliver(Active().Call(name.Text(), arguments), columnCount, schema);
+            Deliver(Running().Call(name.Text(), arguments), columnCount, schema);
             *outputDescription = Active().DescribeOutputs();
         });
     }
@@ -166,7 +168,7 @@ public:
                 arguments.push_back({u"", direction, ToParameter(code, ElementOf(triples, i + 2))});
                 if (direction != ParameterDirection::Input) outputCodes.push_back(ProviderCodeField(code));
             }
-            Active().Call(name.Text(), arguments);
+            Running().Call(name.Text(), arguments);
             Active().CloseReader();
             *outputs = Active().OutputValues(outputCodes);
             *rowsAffected = 0;  // the server does not say what a procedure has changed
@@ -229,7 +231,7 @@ public:
     HRESULT VQ_CALL GetObjectText(BstrView query, Bstr* text, BridgeStatus* status) override {
         return Run(status, [&] {
             std::u16string joined;
-            for (const TextRow& row : ReadTextRows(*Connected().Execute(query.Text()))) joined += row.Text(0);
+            for (const TextRow& row : ReadTextRows(*Turn().Execute(query.Text()))) joined += row.Text(0);
             *text = Bstr(joined);
         });
     }
@@ -251,7 +253,7 @@ public:
     HRESULT VQ_CALL UpdateBlob(BstrView /*query*/, BstrView update, SafeArrayView bytes,
                                std::int32_t* rowsAffected, BridgeStatus* status) override {
         return Run(status, [&] {
-            const auto statement = Connected().Prepare(update.Text());
+            const auto statement = Turn().Prepare(update.Text());
             statement->Execute({ToParameter(ProviderCode::VarBinary, bytes ? SafeArray(bytes) : Variant())});
             *rowsAffected = FinishWithoutRows(*statement);
         });
@@ -293,7 +295,7 @@ public:
     }
 
 private:
-    ~OdbcBridge() = default;
+    ~OdbcBridge() { Detach(); }
 
     // Turns what the operation throws, and what the server has warned about, into the slot's two results.
     template <typename Operation>
@@ -327,6 +329,7 @@ private:
     }
 
     void Detach() {
+        for (auto& [number, command] : commands_) AbandonWorkOf(command);
         commands_.clear();
         database_.reset();
         active_ = kFirstTransaction;
@@ -346,7 +349,28 @@ private:
 
     Command& Active() { return CommandOf(active_); }
 
-    Reader Query(BstrView text) { return {Connected().Execute(text.Text()), Connected().GetDriver()}; }
+    // The connection, for a statement of the active transaction.
+    Database& Turn() {
+        Connected().RequireTurnOf(&Active());
+        return Connected();
+    }
+
+    Command& Running() {
+        Turn();
+        return Active();
+    }
+
+    // A transaction that ends with its work still open loses it, as a connection that closes does.
+    void AbandonWorkOf(const Command& command) {
+        if (!database_ || !database_->IsOwnedBy(&command)) return;
+        try {
+            database_->Rollback(&command);
+        } catch (const odbc::Error&) {
+            // Not even a server that has gone keeps the work.
+        }
+    }
+
+    Reader Query(BstrView text) { return {Turn().Execute(text.Text()), Connected().GetDriver()}; }
 
     Variant FirstValue(BstrView query, ProviderCode wanted) {
         Reader reader = Query(query);

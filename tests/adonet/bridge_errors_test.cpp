@@ -100,25 +100,47 @@ TEST(Warnings, CarryTheCommandTextWhenFailoverIsOn) {
     }
 }
 
-TEST(Warnings, BarTheConnectionWhileTheCallbackRuns) {
-    ScriptedDb main(kSqlServer);
-    DbTransaction dependent;
-    dependent.ShareConnectionOf(main);
-    dependent.Request().parentRequest = &main.Request();
-    main.bridge.TakeLog();
+// A main request and a dependent one that shares its connection.
+class WarningsOnOneConnection : public testing::Test {
+protected:
+    WarningsOnOneConnection() {
+        dependent_.ShareConnectionOf(main_);
+        dependent_.Request().parentRequest = &main_.Request();
+        main_.bridge.TakeLog();
+    }
 
-    Notifications notifications(dependent, [&main](DbRequest& notified) {
-        EXPECT_EQ(&notified, &main.Request());
-        main.Send(Code::Disconnect);
+    ScriptedDb main_{kSqlServer};
+    DbTransaction dependent_;
+};
+
+TEST_F(WarningsOnOneConnection, BarTheConnectionWhileTheCallbackRuns) {
+    Notifications notifications(dependent_, [this](DbRequest& notified) {
+        EXPECT_EQ(&notified, &main_.Request());
+        main_.Send(Code::Disconnect);
     });
-    main.bridge.Warn(Slot::Execute, u"Careful");
-    dependent.Execute("delete from t");
-    EXPECT_EQ(Outcome(dependent), "0");
-    EXPECT_EQ(Outcome(main), "999 Invalid database operation within dbnotification event.");
-    EXPECT_EQ(main.Request().sqlCode, SqlCode::Error);
-    EXPECT_EQ(main.bridge.TakeLog(), Log{"Execute('delete from t', 0, 1)"});
+    main_.bridge.Warn(Slot::Execute, u"Careful");
+    dependent_.Execute("delete from t");
+    EXPECT_EQ(Outcome(dependent_), "0");
+    EXPECT_EQ(Outcome(main_), "999 Invalid database operation within dbnotification event.");
+    EXPECT_EQ(main_.Request().sqlCode, SqlCode::Error);
+    EXPECT_EQ(main_.bridge.TakeLog(), Log{"Execute('delete from t', 0, 1)"});
 
-    EXPECT_EQ(main.Execute("delete from t"), ReturnCode::Success);
+    EXPECT_EQ(main_.Execute("delete from t"), ReturnCode::Success);
+}
+
+TEST_F(WarningsOnOneConnection, BarADependentRequestWhileTheMainRequestsCallbackRuns) {
+    Notifications notifications(main_, [this](DbRequest& /*notified*/) {
+        dependent_.Execute("delete from u");
+        EXPECT_EQ(Outcome(dependent_), "999 Invalid database operation within dbnotification event.");
+        EXPECT_EQ(dependent_.Request().sqlCode, SqlCode::Error);
+    });
+    main_.bridge.Warn(Slot::Execute, u"Careful");
+    main_.Execute("delete from t");
+    EXPECT_EQ(notifications.Take(), Log{"null: Careful"});
+    EXPECT_EQ(Outcome(main_), "0");
+    EXPECT_EQ(main_.bridge.TakeLog(), (Log{"SetActiveTransaction(0, 0)", "Execute('delete from t', 0, 1)"}));
+
+    EXPECT_EQ(dependent_.Execute("delete from u"), ReturnCode::Success);
 }
 
 TEST(Failover, IsAnnouncedWhileTheLostStatementStillFails) {

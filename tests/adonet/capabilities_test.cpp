@@ -92,6 +92,10 @@ TEST(Capabilities, MayTakeAnArgument) {
     db.Request().argument = limits.data();
     EXPECT_EQ(Answer(db, 249), 1);
     EXPECT_EQ(limits, (std::array<std::int16_t, 12>{1, 1, 1, 1, 1, 0, 0, -1, 32767, 32767, 2, 2}));
+
+    db.Request().argument = nullptr;
+    EXPECT_EQ(Answer(db, 249), 0);
+    EXPECT_EQ(Outcome(db), "999 The request has no limit array record.");
 }
 
 TEST(ProviderTypes, AreListedAndLookedUpById) {

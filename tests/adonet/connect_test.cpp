@@ -79,6 +79,8 @@ TEST(ConnectionText, QuotesValuesThatWouldAddItems) {
     const DbLogin hostile{" ann", "x\"};Encrypt=no"};
     EXPECT_EQ(ConnectionText(kOdbc + "DataSource='{a'", hostile),
               "DSN={{a};UID={ ann};PWD={x\"}};Encrypt=no};");
+    EXPECT_EQ(ConnectionText(kOdbc + "DataSource='a=b'", {"o'brien", "\"x@y\""}),
+              "DSN={a=b};UID=o'brien;PWD={\"x@y\"};");
     EXPECT_EQ(ConnectionText(kOleDb + "DataSource='o''k',Database='=b'", hostile),
               R"(Data Source="o'k";Initial Catalog="=b";User ID=" ann";Password="x""};Encrypt=no";)");
     EXPECT_EQ(ConnectionText(kOleDb + "DataLink='a;b.udl'", hostile), R"(File Name="a;b.udl")");
@@ -312,6 +314,15 @@ TEST(Preview, WritesTheOtherItemsBackWithTheConnectItemsFirst) {
         Preview(db, kOdbc + "DataSource='dsn',SPCache=1,DateFormat='" + std::string(500, 'd') + "'").at(1),
         "SPCache=1");
     EXPECT_EQ(Outcome(db), "999 The DBParm text is longer than 511 characters.");
+}
+
+TEST(Preview, WritesTextsThatReadBackAsTheSameTexts) {
+    ScriptedDb db;
+    const std::string shown =
+        Preview(db, kOdbc + "DataSource='dsn',VQCatalogOwner='o''k',DateFormat=\"'d'\"").at(1);
+    EXPECT_EQ(shown, "VQCatalogOwner='o''k',DateFormat='''d'''");
+    EXPECT_EQ(Preview(db, kOdbc + "DataSource='dsn'," + shown).at(1), shown);
+    EXPECT_EQ(Outcome(db), "0");
 }
 
 }  // namespace

@@ -38,6 +38,13 @@ TEST(Dispatcher, RefusesMostCodesWithoutAConnection) {
     EXPECT_EQ(db.Request().sqlCode, SqlCode::Success);
 }
 
+TEST(Dispatcher, RefusesPendingRowsBeforeAMissingConnection) {
+    ScriptedDb db;
+    db.Request().pendingState = PendingState::RowsPending;
+    db.Send(Code::Prepare, "select 1");
+    EXPECT_EQ(Outcome(db), "999 Only the cancel command is allowed when the rows are pending.");
+}
+
 TEST(Dispatcher, LetsOnlyFetchesAndCancelThroughWhileSomethingIsPending) {
     const std::string rowsPending = "999 Only the cancel command is allowed when the rows are pending.";
     const std::string responsePending =

@@ -57,6 +57,41 @@ TEST_P(RealTransactions, OnOneConnectionKeepTheirOwnRows) {
     EXPECT_EQ(rows.Value(0), "2");
 }
 
+// One connection has one transaction at a time: a further transaction may not begin one, nor run statements
+// that would become part of it, so neither can end the other's work.
+TEST_P(RealTransactions, OnOneConnectionNeverEndEachOthersWork) {
+    DbTransaction second;
+    ASSERT_EQ(second.ShareConnectionOf(db_), ReturnCode::Success);
+    const auto refused = HasSubstr("Another transaction on this connection is open");
+
+    db_.Send(Code::BeginTransaction);
+    RunSql(db_, "insert into t values (1)");
+    EXPECT_EQ(second.Send(Code::BeginTransaction), ReturnCode::Error);
+    EXPECT_THAT(second.Message(), refused);
+    EXPECT_EQ(second.Execute("insert into t values (2)"), ReturnCode::Error);
+    EXPECT_THAT(second.Message(), refused);
+    EXPECT_EQ(second.Send(Code::Rollback), ReturnCode::Success);
+    EXPECT_EQ(db_.Send(Code::Commit), ReturnCode::Success);
+    EXPECT_EQ(Committed(), Rows{"1"});
+
+    EXPECT_EQ(second.Send(Code::BeginTransaction), ReturnCode::Success);
+    RunSql(second, "insert into t values (3)");
+    EXPECT_EQ(db_.Execute("insert into t values (4)"), ReturnCode::Error);
+    EXPECT_THAT(db_.Message(), refused);
+    EXPECT_EQ(db_.Send(Code::Commit), ReturnCode::Success);
+    EXPECT_EQ(Committed(), Rows{"1"});
+    EXPECT_EQ(second.Send(Code::Rollback), ReturnCode::Success);
+    RunSql(db_, "insert into t values (5)");
+    EXPECT_EQ(Committed(), (Rows{"1", "5"}));
+
+    // A transaction that goes with its work open takes the work with it, and leaves the connection free.
+    second.Send(Code::BeginTransaction);
+    RunSql(second, "insert into t values (6)");
+    EXPECT_EQ(second.Send(Code::Disconnect), ReturnCode::Success);
+    RunSql(db_, "insert into t values (7)");
+    EXPECT_EQ(Committed(), (Rows{"1", "5", "7"}));
+}
+
 TEST_P(RealTransactions, AnswerTheLastIdentityValue) {
     const bool sqlite = GetParam() == Backend::Sqlite;
     db_.ChangeDbParm(sqlite ? "getIdentity='select last_insert_rowid()'" : "getIdentity='select lastval()'");
@@ -74,10 +109,10 @@ INSTANTIATE_TEST_SUITE_P(, RealTransactions, kEachBackend, testing::PrintToStrin
 
 TEST(PostgresLogin, NeedsTheRightPasswordWhateverItHolds) {
     RealDb db(Backend::Postgres);
-    const DbLogin login{"carol_" + Query(db, "select current_database()").at(0), " a;Port=1}{\"b"};
+    const DbLogin login{"o'brien_" + Query(db, "select current_database()").at(0), " a;Port=1}{\"b"};
     DbTransaction other;
     other.Connect(db.DbParm(), db.Login(u"admin"));
-    RunSql(other, "create user " + login.user + " password '" + login.password + "'");
+    RunSql(other, "create user \"" + login.user + "\" password '" + login.password + "'");
 
     other.Connect(db.DbParm(), {login.user, "a"});
     EXPECT_THAT(other.Message(), HasSubstr("password authentication failed"));

@@ -111,11 +111,11 @@ TEST_P(BridgeStatements, ReadersOfTwoTransactionsOutliveEachOtherAndACommit) {
     bridge_.Setup({u"create table t (n integer)", u"create table log (n integer)",
                    u"with recursive c(n) as (select 1 union all select n + 1 from c where n < 500) "
                    u"insert into t select n from c"});
-    bridge_.Transaction(Begin);
     bridge_.Execute(u"select n from t");
     EXPECT_EQ(bridge_.Fetch(), "[1]");
 
     bridge_->SetActiveTransaction(1, 1, bridge_.Status());
+    bridge_.Transaction(Begin);
     bridge_.Setup({u"insert into log values (1)"});
     bridge_.Execute(u"select n from t where n > 100");
     EXPECT_EQ(bridge_.Fetch(), "[101]");
@@ -152,9 +152,17 @@ TEST_P(BridgeStatements, ASharedConnectionLastsUntilItsLastUserAndThenRollsBack)
         Bstr user;
         second->ConnectShared(ProviderKind::Odbc, SafeArray::Of({1, 0, 50, 0, u"System.Data.Odbc", object}),
                               &server, &version, &user, second.Status());
+        const std::string refused =
+            "error: Another transaction on this connection is open; it must commit or roll back first.";
+        EXPECT_EQ(second.Transaction(Begin), refused);
+        EXPECT_EQ(second.Rows(u"select n from t"), refused);
+
+        // What the first had not committed goes with it.
         bridge_->Disconnect(bridge_.Status());
         EXPECT_EQ(bridge_.Rows(u"select n from t"), "error: The connection is closed.");
-        EXPECT_EQ(second.Rows(u"select n from t"), "[[1]]");
+        EXPECT_EQ(second.Rows(u"select n from t"), "null");
+        EXPECT_EQ(second.Transaction(Begin), "empty");
+        second.Setup({u"insert into t values (3)"});
     }
     BridgeClient third(database_);
     third.Setup({u"insert into t values (2)"});

@@ -13,9 +13,11 @@ namespace {
 
 namespace odbc = standin::odbc;
 
+// Debian's driver settings turn on a log file for each process in the temporary folder. The settings that
+// CTest hands the tests turn it off, and this text does so for each connection when a test runs by hand.
 std::string PostgresText(const std::string& database) {
     return "Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=" + ServerSetting("postgres", "port") +
-           ";Database=" + database;
+           ";Database=" + database + ";CommLog=0";
 }
 
 void RunAsAdmin(const std::string& sql) {

@@ -143,6 +143,18 @@ TEST_P(RealCatalog, EditStyleGrowsShrinksAndGoes) {
     EXPECT_THAT(RowCounts(), ElementsAre("0|0|20|0|21"));
 }
 
+TEST_P(RealCatalog, ATableNameThatWouldRunMoreSqlIsRefused) {
+    TableSketch odd(db_, owner_, "t (x int); create table injected (y int); create table u", {{"id"}});
+    odd.SendInList(Code::CreateTable);
+    EXPECT_THAT(db_.Message(), testing::HasSubstr("cannot stand in a statement without quote characters"));
+    EXPECT_THAT(db_.TakeStatements(), testing::IsEmpty());
+
+    TableSketch plain(db_, owner_, "plain_1", {{"id"}});
+    plain.SendInList(Code::CreateTable);
+    EXPECT_THAT(RunStatements(), ElementsAre("CREATE"));
+    EXPECT_THAT(Query(db_, "select count(*) from plain_1"), ElementsAre("0"));
+}
+
 INSTANTIATE_TEST_SUITE_P(, RealCatalog, kEachBackend, testing::PrintToStringParamName());
 
 TEST(CatalogOnPostgres, UserWhoMayNotCreateTablesIsWarnedAndWorksWithoutIt) {
@@ -158,6 +170,21 @@ TEST(CatalogOnPostgres, UserWhoMayNotCreateTablesIsWarnedAndWorksWithoutIt) {
     EXPECT_EQ(Outcome(guest), "0");
     EXPECT_EQ(guest.Request().catalogUnavailable, 1);
     EXPECT_THAT(Query(guest, "select 1"), ElementsAre("1"));
+}
+
+TEST(CatalogOnPostgres, AnEditStyleThatTheServerWillNotDeleteAnswersTheServersMessage) {
+    RealDb owner(Backend::Postgres, {}, Code::ConnectChecked);
+    DbTransaction guest;
+    guest.Connect(owner.DbParm() + ",VQCatalogOwner='alice'", owner.Login(TestDatabase::kGuest));
+    ASSERT_EQ(Outcome(guest), "0");
+
+    guest.Send(Code::DeleteEditStyle, "###-##-####");
+    EXPECT_THAT(Outcome(guest), testing::StartsWith("999 "));
+    EXPECT_THAT(guest.Message(), testing::HasSubstr("permission denied"));
+    EXPECT_EQ(guest.Request().sqlCode, SqlCode::Error);
+    EXPECT_THAT(guest.TakeStatements(), testing::IsEmpty());
+    EXPECT_THAT(Query(owner, "select count(*) from vqcatedt where vqe_name = '###-##-####'"),
+                ElementsAre("1"));
 }
 
 }  // namespace

@@ -111,6 +111,16 @@ TEST(CatalogWrites, FollowTheServersRules) {
     }
 }
 
+TEST(CatalogWrites, NameATableWithQuotesInOneObjectIdLiteral) {
+    ScriptedDb db(kSqlServer);
+    TableSketch table(db, "o'k", "it'em", {{"Qty"}});
+    table.SendInList(Code::SaveTableAttributes);
+    EXPECT_EQ(Outcome(db), "0");
+    EXPECT_THAT(db.TakeStatements(), ElementsAre(HasSubstr("('it''em', OBJECT_ID('o''k.it''em'), 'o''k', "),
+                                                 HasSubstr("('it''em', OBJECT_ID('o''k.it''em'), 'o''k', "
+                                                           "'Qty', ")));
+}
+
 TEST(CatalogWrites, ProbeOnlyWhenNeededAndStopAtAFailedProbe) {
     ScriptedDb db(kSqlServer);
     TableSketch table(db, "ann", "t", {{"a"}, {"b"}});

@@ -193,6 +193,39 @@ TEST(Ddl, RefusesAnIncompleteRequestAndLeavesNoStatement) {
     }
 }
 
+// With quoting off a name stands bare in the statement, so one that the server would not read as that one
+// identifier could run other SQL. Such a request is refused, and nothing is generated or sent.
+TEST(Ddl, RefusesANameThatCannotStandBareWhileQuotingIsOff) {
+    const std::string odd = "t (x int); create table injected (y int); create table u";
+    ScriptedDb db(kSqlServer);
+    TableSketch plain(db, "dbo", "t", {{"a"}});
+    TableSketch oddTable(db, "dbo", odd, {{"a"}});
+    TableSketch oddOwner(db, "o'k", "t", {{"a"}});
+    TableSketch oddColumn(db, "dbo", "t", {{"a b"}});
+    plain.AddIndex("i-x");
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { oddTable.SendInList(Code::CreateTable); }, odd},
+        {[&] { oddTable.SendInList(Code::DropTable); }, odd},
+        {[&] { oddOwner.SendInList(Code::CreateTable); }, "o'k"},
+        {[&] { oddColumn.SendInList(Code::AddColumns); }, "a b"},
+        {[&] { plain.SendInList(Code::CreateIndex); }, "i-x"},
+        {[&] { SendKey(db, Code::ChangePrimaryKey, &plain.PrimaryKey("k;", {1})); }, "k;"},
+        {[&] { SendKeys(db, Code::ChangeForeignKeys, {plain.ForeignKey("f", {1}, "dbo", "r)")}); }, "r)"},
+        {[&] { SendKeys(db, Code::ChangeForeignKeys, {plain.ForeignKey("f", {1}, "d.o", "r")}); }, "d.o"},
+    };
+    for (const auto& [send, name] : cases) {
+        send();
+        EXPECT_EQ(Outcome(db),
+                  "999 The name \"" + name +
+                      "\" cannot stand in a statement without quote characters, and quoting is off.");
+        EXPECT_EQ(db.TakeStatements(), Rows{}) << name;
+    }
+
+    TableSketch temporary(db, "dbo", "#t$1", {{"_a"}});
+    temporary.SendInList(Code::CreateTable);
+    EXPECT_EQ(db.TakeStatements(), Rows{"CREATE TABLE dbo.#t$1 (_a int NOT NULL )"});
+}
+
 TEST(Ddl, LeavesNoStatementWhenTheRuntimeRunsOutOfMemory) {
     ScriptedDb db(kSqlServer);
     TableSketch table(db, "", "t", {TextColumn("a", 9, std::string(3000, '1'))});
@@ -247,6 +280,29 @@ TEST(IdentityTemplate, IsFilledInWithDelimitedAndEscapedNames) {
     }
 }
 
+TEST(IdentityTemplate, TakesOnlyBareNamesWhileQuotingIsOff) {
+    const std::string refused = " cannot stand in a statement without quote characters, and quoting is off.";
+    const struct {
+        std::string table, column, expected, outcome;
+    } cases[] = {
+        {"dbo.t", "id", "select max(id) from dbo.t", "0"},
+        {"t; drop table x", "id", "", "999 The name \"t; drop table x\"" + refused},
+        {"t", "i.d", "", "999 The name \"i.d\"" + refused},
+    };
+    for (const auto& [table, column, expected, outcome] : cases) {
+        ScriptedDb db(kSqlServer, "getIdentity='select max(&ColumnName) from &TableName'");
+        std::int32_t value = 0;
+        db.Request().argument = &value;
+        db.Request().textArgument1 = db.Keep(table);
+        db.Request().textArgument2 = db.Keep(column);
+        db.Send(Code::GetIdentityValue);
+
+        const std::vector<BridgeCall> calls = db.bridge.CallsTo(Slot::ExecuteScalar);
+        EXPECT_EQ(calls.empty() ? "" : platform::Utf16ToUtf8(calls[0].arguments[0].Text()), expected);
+        EXPECT_EQ(Outcome(db), outcome);
+    }
+}
+
 std::string CatalogOwnerOf(DbTransaction& db) {
     db.Send(Code::GetCatalogOwner);
     const auto* owner = db.Request().ResultAs<const char16_t>();
@@ -275,6 +331,27 @@ TEST(CatalogOwner, IsTheSettingOrTheServersDefaultOrTheUser) {
         further.ShareConnectionOf(db);
         EXPECT_EQ(CatalogOwnerOf(further), c.expected);
     }
+}
+
+TEST(CatalogOwner, ThatCannotStandBareRefusesCatalogStatementsWhileQuotingIsOff) {
+    ScriptedDb db(kSqlServer, "VQCatalogOwner='o''k'");
+    TableSketch table(db, "ann", "t", {{"a"}});
+    const std::string refused =
+        "999 The name \"o'k\" cannot stand in a statement without quote characters, and quoting is off.";
+    table.Ask(Code::GetTableAttributes);
+    EXPECT_EQ(Outcome(db), refused);
+    table.SendInList(Code::SaveTableAttributes);
+    EXPECT_EQ(Outcome(db), refused);
+    EXPECT_EQ(db.TakeStatements(), Rows{});
+    EXPECT_EQ(db.bridge.CallsTo(Slot::QueryRows).size() + db.bridge.CallsTo(Slot::QueryExists).size(), 0U);
+
+    db.ChangeDbParm("DelimitIdentifier=1");
+    table.SendInList(Code::SaveTableAttributes);
+    EXPECT_EQ(Outcome(db), "0");
+    const Rows statements = db.TakeStatements();
+    EXPECT_EQ(statements.size(), 2U);
+    for (const std::string& statement : statements)
+        EXPECT_NE(statement.find("\"o'k\".vqcat"), std::string::npos) << statement;
 }
 
 }  // namespace

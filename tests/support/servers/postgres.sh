@@ -24,10 +24,19 @@ start_server() {
 
     publish port "$port"
     publish password "$password"
+    write_driver_settings
+}
+
+# The system's ODBC driver settings, for the tests' ODBCSYSINI, without the log file that Debian's turn on
+# for each process in the temporary folder.
+write_driver_settings() {
+    local drivers
+    drivers=$(odbcinst -j | sed -n 's/^DRIVERS\.*: //p')
+    sed 's/^\(CommLog\|Debug\)[[:space:]]*=.*/\1=0/I' "$drivers" >odbcinst.ini
 }
 
 stop_server() {
     [[ -f data ]] || return 0
     "${as_owner[@]}" "$bin/pg_ctl" stop --pgdata="$(<data)/cluster" --mode=immediate >>log 2>&1 || true
-    rm -rf "$(<data)" data
+    rm -rf "$(<data)" data odbcinst.ini
 }
