@@ -65,13 +65,14 @@ public:
     HRESULT SetNextExecutableLine(InstanceId id, std::uint32_t line);
 
     // Frames: call_stack.cpp. The inspected frame starts at the stop; a positive `delta` leads to its
-    // callers.
+    // callers. Only a stopped instance is answered: a running one changes its frames while they are read.
     HRESULT GetCallStack(InstanceId id, std::uint32_t& count, CVQ_SourceLocationSequence& frames);
     HRESULT AdjustCallStack(InstanceId id, std::int16_t delta, std::int16_t level, std::int16_t& newLevel);
     HRESULT GetCurrentStackLocation(InstanceId id, CVQ_SourceLocation& location);
     HRESULT GetCurrentLocation(InstanceId id, CVQ_SourceLocation& location);
 
-    // Variables: variables.cpp. An `object` or `array` must have been reported during the instance's current
+    // Variables: variables.cpp. The variables of a category, or found by name, are given only while the
+    // instance is stopped. An `object` or `array` must have been reported during the instance's current
     // stop; object 0 asks for the instance's root object.
     HRESULT GetRemoteVars(InstanceId id, VariableCategory category, CVQ_RemoteVarSequence& variables);
     HRESULT LookupRemoteVariable(InstanceId id, const OrbString& name, VariableScope scope,

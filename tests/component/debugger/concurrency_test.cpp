@@ -14,6 +14,7 @@ constexpr int kComponentThreads = 32;
 constexpr int kCallsPerInstance = 3;
 constexpr int kSessionsPerIde = 12;
 constexpr int kStopsPerSession = 60;
+constexpr int kQuestionsToARunningInstance = 300;
 
 // Makes instances of a component, calls them and ends them, until told to finish.
 void RunComponents(const Program& program, Ide::Id id, const std::atomic<bool>& finish) {
@@ -79,6 +80,29 @@ TEST_F(Concurrency, ManyComponentsStopAndResumeWhileTwoIdesComeAndGo) {
     // The broker goes while the components are still reporting to it.
     EXPECT_EQ(server.DestroyServant(), 0);
     finish = true;
+}
+
+// Its thread changes the frames and the variables as it runs, so none of them may be read meanwhile.
+TEST_F(Concurrency, ARunningInstanceIsNeitherWalkedNorRead) {
+    std::atomic<bool> finish = false;
+    std::jthread component([&] {
+        ScriptedInstance instance(CartProgram(), kInstance);
+        while (!finish.load(std::memory_order_relaxed)) instance.Call();
+    });
+    ASSERT_EQ(ide.NextEvent(), Registered());
+    std::jthread events([this] {
+        while (ide.NextEvent().kind != EventKind::Closed) continue;
+    });
+
+    for (int asked = 0; asked < kQuestionsToARunningInstance; ++asked) {
+        EXPECT_EQ(std::get<0>(ide.GetCallStack(kInstance)), kFail);
+        EXPECT_EQ(std::get<0>(ide.GetCurrentStackLocation(kInstance)), kFail);
+        EXPECT_EQ(std::get<0>(ide.GetRemoteVars(kInstance, Category::Locals)), kFail);
+        EXPECT_EQ(std::get<0>(ide.LookupRemoteVariable(kInstance, "total")), kFail);
+    }
+    finish = true;
+    component.join();
+    EXPECT_EQ(ide.ReleaseDebugger(), kOk);
 }
 
 }  // namespace
