@@ -48,10 +48,12 @@ TEST_P(WhenTheIde, AnIdleInstanceIsNotHeldAtItsNextBreakpoint) {
 
 TEST_P(WhenTheIde, ARunningInstanceIsNotHeldAtTheBreakpointsThatItAlreadyHas) {
     ASSERT_EQ(ide.SetBreakpoints({CartLine(11)}), kOk);
-    const CallLog log = NewInstance().Call([this] {
+    ScriptedInstance& instance = NewInstance();
+    instance.Start([this] {
         EXPECT_EQ(ide.NextEvent(), Registered());
         GetParam().leave(ide, server);
     });
+    const CallLog log = instance.Join();
     EXPECT_EQ(log.answers, Numbers{-1});
     EXPECT_EQ(log.eventResult, kOk);
 }
