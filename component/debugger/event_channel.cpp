@@ -16,9 +16,9 @@ enum class MessageKind : std::uint8_t {
     Hello = 10,
     Stopped = 20,
     InstanceRegistered = 30,
-    Kind40 = 40,
+    InstanceDropped = 40,
     InstanceEvent = 50,
-    Kind60 = 60,
+    Closing = 60,
     WatchpointHit = 70,
 };
 
@@ -95,16 +95,16 @@ HRESULT DBG_Connection::SendInstanceRegistered(InstanceId instance) {
     return SendMessage(Compose(MessageKind::InstanceRegistered, instance));
 }
 
-HRESULT DBG_Connection::SendKind40(std::uint32_t value) {
-    return SendMessage(Compose(MessageKind::Kind40, value));
+HRESULT DBG_Connection::SendInstanceDropped(InstanceId instance) {
+    return SendMessage(Compose(MessageKind::InstanceDropped, instance));
 }
 
 HRESULT DBG_Connection::SendInstanceEvent(InstanceId instance, VmInstanceEvent event) {
     return SendMessage(Compose(MessageKind::InstanceEvent, instance, static_cast<std::uint32_t>(event)));
 }
 
-HRESULT DBG_Connection::SendKind60(std::uint32_t value) {
-    return SendMessage(Compose(MessageKind::Kind60, value));
+HRESULT DBG_Connection::SendClosing(std::uint32_t reason) {
+    return SendMessage(Compose(MessageKind::Closing, reason));
 }
 
 HRESULT DBG_Connection::SendWatchpointHit(InstanceId instance, WatchId watch) {

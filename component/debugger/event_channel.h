@@ -49,9 +49,11 @@ public:
 
     HRESULT SendStopped(InstanceId instance, std::uint32_t stopValue);
     HRESULT SendInstanceRegistered(InstanceId instance);
-    HRESULT SendKind40(std::uint32_t value);
+    // That an instance has been let go of before its end. Nothing sends it yet.
+    HRESULT SendInstanceDropped(InstanceId instance);
     HRESULT SendInstanceEvent(InstanceId instance, VmInstanceEvent event);
-    HRESULT SendKind60(std::uint32_t value);
+    // That the channel is about to be closed, for a reason of the debugger's own. Nothing sends it yet.
+    HRESULT SendClosing(std::uint32_t reason);
     HRESULT SendWatchpointHit(InstanceId instance, WatchId watch);
 
 private:

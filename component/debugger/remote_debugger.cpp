@@ -35,9 +35,9 @@ void RemoteDebugger::OnRelease() {
     connection_.reset();
 }
 
-HRESULT RemoteDebugger::SendKind60(std::uint32_t value) {
+HRESULT RemoteDebugger::SendClosing(std::uint32_t reason) {
     const std::lock_guard lock(lock_);
-    return connection_ ? connection_->SendKind60(value) : kFail;
+    return connection_ ? connection_->SendClosing(reason) : kFail;
 }
 
 void RemoteDebugger::CheckConnection() {

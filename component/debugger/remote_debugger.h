@@ -36,7 +36,7 @@ public:
     HRESULT StopDebugging();
     // Lets every instance go and closes the channel.
     void OnRelease();
-    HRESULT SendKind60(std::uint32_t value);
+    HRESULT SendClosing(std::uint32_t reason);
 
     // Instances: instances.cpp. A failure means that this debugger does not want the instance.
     HRESULT OnDebugNotify(std::u16string_view package, std::u16string_view component, VmObject& vm,
