@@ -55,7 +55,8 @@ HRESULT DbgSocket::Connect(platform::TcpEndpoint listener) {
     const std::lock_guard lock(lock_);
     if (socket_.Start() != platform::kNoSocketError || Failed(Check(socket_.Open(), kCannotCreate)) ||
         Failed(Check(socket_.Connect(listener), kCannotConnect)) ||
-        Failed(Check(socket_.SetBlocking(), kCannotBlock)))
+        Failed(Check(socket_.SetBlocking(), kCannotBlock)) ||
+        Failed(Check(socket_.LimitSendStall(kStalledSendLimit), kCannotBlock)))
         return kFail;
     state_ = State::Connected;
     return kOk;

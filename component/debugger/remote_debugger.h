@@ -34,8 +34,13 @@ public:
     HRESULT StartDebugging();
     // Removes the breakpoints and lets the stopped instances go. The others go when they next report.
     HRESULT StopDebugging();
-    // Lets every instance go and closes the channel.
+    // Lets every instance go and closes the channel. The same happens by itself once the IDE is seen to have
+    // gone: a send to it failed, or its end of the connection is closed.
     void OnRelease();
+    // Whether the channel is closed, and the broker is to let this debugger go.
+    bool IsClosed() const { return closed_; }
+    // Closes the channel if the IDE has closed its end, and answers whether it is still open. Any thread.
+    bool CheckConnection();
     HRESULT SendClosing(std::uint32_t reason);
 
     // Instances: instances.cpp. A failure means that this debugger does not want the instance.
@@ -81,9 +86,6 @@ public:
     HRESULT GetRemoteArrayInfo(InstanceId id, ValueId array, CVQ_RemoteVarSequence& variables);
 
 private:
-    // Takes the lock itself, for a stopped thread.
-    void CheckConnection();
-
     // The rest need the lock held. The lookups answer null for an instance that is not registered.
     DebugInstance* FindDebugInstance(InstanceId id);
     VmContext* GetVmContext(InstanceId id);
@@ -102,14 +104,18 @@ private:
     void RemoveDebugInstance(DebugInstance& instance);
     // The same, and clears its hooks: only for an instance that is stopped, or that runs on this thread.
     void DropInstance(DebugInstance& instance);
-    // Passes on the result of a send about `instance`; a failure drops the instance and disables debugging.
+    // Passes on the result of a send about `instance`; a failure drops the instance and closes the channel.
     HRESULT CheckSent(HRESULT result, DebugInstance& instance);
     // Disables debugging and drops the stopped instances, which nobody would resume any more.
     void DisableDebugging();
+    // Lets the instances go and closes the channel, for good. The running ones keep their hooks, which the
+    // broker clears at their next report.
+    void Close();
 
     const DebuggerHandle handle_ = NextIdentifier();
-    ComPtr<DBG_Connection> connection_;  // Not null while any instance is registered.
+    ComPtr<DBG_Connection> connection_;  // Not null while debugging is enabled or any instance is registered.
     std::atomic<bool> debuggingEnabled_ = false;
+    std::atomic<bool> closed_ = false;
     DebugInstanceTable instances_;
     BreakpointTable breakpoints_;
     WatchpointTable watchpoints_;

@@ -57,8 +57,14 @@ protected:
     std::optional<TcpConnection> connection{std::in_place};
 };
 
+// A peer that reads takes some of the bytes again and again, however long the whole send takes.
+constexpr std::chrono::seconds kLongStall{2};
+// More than the system holds for a peer that reads nothing.
+constexpr std::size_t kMoreThanTheBuffersHold = 64 << 20;
+
 TEST_F(Tcp, SendsEverythingEvenWhenInterruptedAndClosesAtItsEnd) {
     Connect();
+    ASSERT_EQ(connection->LimitSendStall(kLongStall), kNoSocketError);
     std::vector<std::byte> sent(16 << 20);
     for (std::size_t i = 0; i < sent.size(); i += 997) sent[i] = static_cast<std::byte>(i);
     std::jthread sender([&] {
@@ -72,6 +78,16 @@ TEST_F(Tcp, SendsEverythingEvenWhenInterruptedAndClosesAtItsEnd) {
     EXPECT_TRUE(listener.Read(std::span(received).subspan(1)));
     EXPECT_TRUE(received == sent);
     EXPECT_FALSE(listener.Read(received));
+}
+
+TEST_F(Tcp, ASendThatThePeerTakesNothingOfForTheLimitFails) {
+    constexpr std::chrono::milliseconds kStall{300};
+    Connect();
+    ASSERT_EQ(connection->LimitSendStall(kStall), kNoSocketError);
+    const std::vector<std::byte> sent(kMoreThanTheBuffersHold);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_NE(connection->Send(sent), kNoSocketError);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, kStall);
 }
 
 TEST_F(Tcp, APeerThatHasGoneIsSeenAndIsOnlyAnError) {
