@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -16,8 +17,9 @@ struct TcpEndpoint {
 using SocketError = int;
 inline constexpr SocketError kNoSocketError = 0;
 
-// The sending end of a TCP connection. It is set up by `Start`, `Open`, `Connect` and `SetBlocking`, in that
-// order, and closed by its destructor. One thread at a time may use it.
+// The sending end of a TCP connection. It is set up by `Start`, `Open`, `Connect`, `SetBlocking` and, if
+// sends are to give up on a peer that takes nothing, `LimitSendStall`, in that order, and closed by its
+// destructor. One thread at a time may use it.
 class TcpConnection {
 public:
     TcpConnection() = default;
@@ -30,6 +32,9 @@ public:
     [[nodiscard]] SocketError Open();
     [[nodiscard]] SocketError Connect(TcpEndpoint peer);
     [[nodiscard]] SocketError SetBlocking();
+    // From now on a send fails once the peer has taken none of its bytes for about `limit`; a peer that keeps
+    // taking some keeps it going. After such a failure the connection is of no further use.
+    [[nodiscard]] SocketError LimitSendStall(std::chrono::milliseconds limit);
 
     // Blocks until all the bytes are sent. A peer that has gone is an error, and never a signal.
     [[nodiscard]] SocketError Send(std::span<const std::byte> bytes);

@@ -21,7 +21,7 @@ HRESULT RemoteDebugger::GetCallStack(InstanceId id, std::uint32_t& count,
                                      CVQ_SourceLocationSequence& frames) {
     const std::lock_guard lock(lock_);
     VmContext* const context = GetVmContext(id);
-    if (!context) {
+    if (!context || !FindStop(id)) {
         count = 0;
         frames.Append();
         return kFail;
@@ -49,7 +49,7 @@ HRESULT RemoteDebugger::AdjustCallStack(InstanceId id, std::int16_t delta, std::
 HRESULT RemoteDebugger::GetCurrentStackLocation(InstanceId id, CVQ_SourceLocation& location) {
     const std::lock_guard lock(lock_);
     VmContext* const context = GetVmContext(id);
-    return Locate(context, context ? VmCurrentFrame(context) : nullptr, location);
+    return Locate(context, context && FindStop(id) ? VmCurrentFrame(context) : nullptr, location);
 }
 
 HRESULT RemoteDebugger::GetCurrentLocation(InstanceId id, CVQ_SourceLocation& location) {

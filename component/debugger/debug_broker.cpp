@@ -50,9 +50,14 @@ void DebugBroker::ReleaseAllDebuggers() {
     debuggers_.RemoveAll();
 }
 
+void DebugBroker::ReleaseClosedDebuggers() {
+    debuggers_.RemoveIf([](const auto& debugger) { return debugger->IsClosed(); });
+}
+
 HRESULT DebugBroker::Notify(std::u16string_view package, std::u16string_view component, VmObject& vm,
                             InstanceId instance) {
     const std::lock_guard lock(listLock_);
+    ReleaseClosedDebuggers();
 
     // A debugger that holds the machine must keep it or let go before another may take it. Only one holder
     // would hear of the instance's end.
@@ -72,6 +77,7 @@ HRESULT DebugBroker::Notify(std::u16string_view package, std::u16string_view com
 
 HRESULT DebugBroker::NotifyEvent(VmObject& vm, InstanceId instance, VmInstanceEvent event) {
     const std::lock_guard lock(listLock_);
+    ReleaseClosedDebuggers();
     for (const auto& debugger : debuggers_)
         if (const HRESULT answer = debugger->OnDebugNotifyEvent(instance, event); Succeeded(answer))
             return answer;
@@ -91,6 +97,7 @@ ComPtr<RemoteDebugger> DebugBroker::FindClaimingDebugger(const VmObject& vm, Ins
 
 ComPtr<RemoteDebugger> DebugBroker::FindDebugger(DebuggerHandle handle) {
     const std::lock_guard lock(listLock_);
+    ReleaseClosedDebuggers();
     const ComPtr<RemoteDebugger>* entry = FindEntry(handle);
     return entry ? Retain(entry->get()) : nullptr;
 }
@@ -115,10 +122,13 @@ bool DebugBroker::IsBeingDebugged(const OrbString& package, const OrbString& com
     const std::u16string packageName = FilterName(package);
     const std::u16string componentName = FilterName(component);
     const std::lock_guard lock(listLock_);
-    return std::ranges::any_of(debuggers_, [&](const auto& debugger) {
+    // An IDE that has gone without a word still holds its components until someone looks at its connection.
+    const bool debugged = std::ranges::any_of(debuggers_, [&](const auto& debugger) {
         return debugger.get() != except && debugger->IsDebugging() &&
-               debugger->IsComponentRegistered(packageName, componentName);
+               debugger->IsComponentRegistered(packageName, componentName) && debugger->CheckConnection();
     });
+    ReleaseClosedDebuggers();
+    return debugged;
 }
 
 HRESULT DebugBroker::CreateDebugger(std::uint32_t address, std::uint32_t port, DebuggerHandle& handle) {
@@ -130,6 +140,7 @@ HRESULT DebugBroker::CreateDebugger(std::uint32_t address, std::uint32_t port, D
 
     const std::lock_guard lock(listLock_);
     if (closed_) return kFail;
+    ReleaseClosedDebuggers();
     handle = debuggers_.Append(std::move(debugger))->Handle();
     return kOk;
 }

@@ -53,6 +53,8 @@ public:
 
 private:
     void ReleaseAllDebuggers();
+    // Takes off the list the debuggers whose IDE has gone. The list lock is held.
+    void ReleaseClosedDebuggers();
     ComPtr<RemoteDebugger>* FindEntry(DebuggerHandle handle);
     bool IsBeingDebugged(const OrbString& package, const OrbString& component, const RemoteDebugger* except);
 

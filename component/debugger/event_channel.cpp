@@ -16,9 +16,9 @@ enum class MessageKind : std::uint8_t {
     Hello = 10,
     Stopped = 20,
     InstanceRegistered = 30,
-    Kind40 = 40,
+    InstanceDropped = 40,
     InstanceEvent = 50,
-    Kind60 = 60,
+    Closing = 60,
     WatchpointHit = 70,
 };
 
@@ -55,7 +55,8 @@ HRESULT DbgSocket::Connect(platform::TcpEndpoint listener) {
     const std::lock_guard lock(lock_);
     if (socket_.Start() != platform::kNoSocketError || Failed(Check(socket_.Open(), kCannotCreate)) ||
         Failed(Check(socket_.Connect(listener), kCannotConnect)) ||
-        Failed(Check(socket_.SetBlocking(), kCannotBlock)))
+        Failed(Check(socket_.SetBlocking(), kCannotBlock)) ||
+        Failed(Check(socket_.LimitSendStall(kStalledSendLimit), kCannotBlock)))
         return kFail;
     state_ = State::Connected;
     return kOk;
@@ -95,16 +96,16 @@ HRESULT DBG_Connection::SendInstanceRegistered(InstanceId instance) {
     return SendMessage(Compose(MessageKind::InstanceRegistered, instance));
 }
 
-HRESULT DBG_Connection::SendKind40(std::uint32_t value) {
-    return SendMessage(Compose(MessageKind::Kind40, value));
+HRESULT DBG_Connection::SendInstanceDropped(InstanceId instance) {
+    return SendMessage(Compose(MessageKind::InstanceDropped, instance));
 }
 
 HRESULT DBG_Connection::SendInstanceEvent(InstanceId instance, VmInstanceEvent event) {
     return SendMessage(Compose(MessageKind::InstanceEvent, instance, static_cast<std::uint32_t>(event)));
 }
 
-HRESULT DBG_Connection::SendKind60(std::uint32_t value) {
-    return SendMessage(Compose(MessageKind::Kind60, value));
+HRESULT DBG_Connection::SendClosing(std::uint32_t reason) {
+    return SendMessage(Compose(MessageKind::Closing, reason));
 }
 
 HRESULT DBG_Connection::SendWatchpointHit(InstanceId instance, WatchId watch) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -11,6 +12,11 @@
 #include "sdk/vm_debug_records.h"
 
 namespace vq::kst {
+
+// A send to an IDE that has taken nothing of it for this long fails, as if the IDE had gone: one that has
+// stopped reading would otherwise hold up every thread that reports to its debugger. An IDE that keeps
+// reading, however slowly, is never cut off.
+inline constexpr std::chrono::seconds kStalledSendLimit{5};
 
 // A socket that writes each of its failures to the machine's trace, and answers kFail for it.
 class DbgSocket : public DbgRefCounted {
@@ -39,7 +45,8 @@ private:
 };
 
 // The channel on which one debugger announces events to its IDE. It only sends, and a send blocks until the
-// system has taken the whole message. Any thread may send. The last reference closes the connection.
+// system has taken the whole message, or fails once it has stalled for `kStalledSendLimit`. Any thread may
+// send. The last reference closes the connection.
 class DBG_Connection final : public DbgSocket {
 public:
     // Connects to the IDE's listener and greets it with the debugger's handle. On failure `connection` is
@@ -49,9 +56,11 @@ public:
 
     HRESULT SendStopped(InstanceId instance, std::uint32_t stopValue);
     HRESULT SendInstanceRegistered(InstanceId instance);
-    HRESULT SendKind40(std::uint32_t value);
+    // That an instance has been let go of before its end. Nothing sends it yet.
+    HRESULT SendInstanceDropped(InstanceId instance);
     HRESULT SendInstanceEvent(InstanceId instance, VmInstanceEvent event);
-    HRESULT SendKind60(std::uint32_t value);
+    // That the channel is about to be closed, for a reason of the debugger's own. Nothing sends it yet.
+    HRESULT SendClosing(std::uint32_t reason);
     HRESULT SendWatchpointHit(InstanceId instance, WatchId watch);
 
 private:

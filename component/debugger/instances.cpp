@@ -19,6 +19,12 @@ HRESULT RemoteDebugger::OnDebugNotify(std::u16string_view package, std::u16strin
         if (instance) RemoveDebugInstance(*instance);
         return kFail;
     }
+    // An IDE that went while none of its instances was stopped has had no send fail yet.
+    if (connection_->PeerHasClosed()) {
+        ClearVmDebugHooks(vm);
+        Close();
+        return kFail;
+    }
 
     if (!instance) {
         instance = &instances_.Append({std::u16string(package), std::u16string(component), &vm, id});

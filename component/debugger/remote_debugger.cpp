@@ -17,6 +17,8 @@ HRESULT RemoteDebugger::Connect(platform::TcpEndpoint listener) {
 
 HRESULT RemoteDebugger::StartDebugging() {
     const std::lock_guard lock(lock_);
+    // Instances would be registered with nobody to hear of them.
+    if (!connection_) return kFail;
     debuggingEnabled_ = true;
     return kOk;
 }
@@ -29,26 +31,24 @@ HRESULT RemoteDebugger::StopDebugging() {
 
 void RemoteDebugger::OnRelease() {
     const std::lock_guard lock(lock_);
-    DisableDebugging();
-    // These may be running, so their hooks must stay. The broker clears them at their next report.
-    while (instances_.Size() > 0) RemoveDebugInstance(instances_.ElementAt(0));
-    connection_.reset();
+    Close();
 }
 
-HRESULT RemoteDebugger::SendKind60(std::uint32_t value) {
+HRESULT RemoteDebugger::SendClosing(std::uint32_t reason) {
     const std::lock_guard lock(lock_);
-    return connection_ ? connection_->SendKind60(value) : kFail;
+    return connection_ ? connection_->SendClosing(reason) : kFail;
 }
 
-void RemoteDebugger::CheckConnection() {
+bool RemoteDebugger::CheckConnection() {
     const std::lock_guard lock(lock_);
-    if (connection_ && connection_->PeerHasClosed()) DisableDebugging();
+    if (connection_ && connection_->PeerHasClosed()) Close();
+    return connection_ != nullptr;
 }
 
 HRESULT RemoteDebugger::CheckSent(HRESULT result, DebugInstance& instance) {
     if (Failed(result)) {
         DropInstance(instance);
-        DisableDebugging();
+        Close();
     }
     return result;
 }
@@ -57,6 +57,13 @@ void RemoteDebugger::DisableDebugging() {
     debuggingEnabled_ = false;
     const auto isStopped = [](const DebugInstance& instance) { return instance.stop != nullptr; };
     while (DebugInstance* const instance = instances_.Find(isStopped)) DropInstance(*instance);
+}
+
+void RemoteDebugger::Close() {
+    DisableDebugging();
+    while (instances_.Size() > 0) RemoveDebugInstance(instances_.ElementAt(0));
+    connection_.reset();
+    closed_ = true;
 }
 
 }  // namespace vq::kst

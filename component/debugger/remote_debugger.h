@@ -34,9 +34,14 @@ public:
     HRESULT StartDebugging();
     // Removes the breakpoints and lets the stopped instances go. The others go when they next report.
     HRESULT StopDebugging();
-    // Lets every instance go and closes the channel.
+    // Lets every instance go and closes the channel. The same happens by itself once the IDE is seen to have
+    // gone: a send to it failed, or its end of the connection is closed.
     void OnRelease();
-    HRESULT SendKind60(std::uint32_t value);
+    // Whether the channel is closed, and the broker is to let this debugger go.
+    bool IsClosed() const { return closed_; }
+    // Closes the channel if the IDE has closed its end, and answers whether it is still open. Any thread.
+    bool CheckConnection();
+    HRESULT SendClosing(std::uint32_t reason);
 
     // Instances: instances.cpp. A failure means that this debugger does not want the instance.
     HRESULT OnDebugNotify(std::u16string_view package, std::u16string_view component, VmObject& vm,
@@ -65,13 +70,14 @@ public:
     HRESULT SetNextExecutableLine(InstanceId id, std::uint32_t line);
 
     // Frames: call_stack.cpp. The inspected frame starts at the stop; a positive `delta` leads to its
-    // callers.
+    // callers. Only a stopped instance is answered: a running one changes its frames while they are read.
     HRESULT GetCallStack(InstanceId id, std::uint32_t& count, CVQ_SourceLocationSequence& frames);
     HRESULT AdjustCallStack(InstanceId id, std::int16_t delta, std::int16_t level, std::int16_t& newLevel);
     HRESULT GetCurrentStackLocation(InstanceId id, CVQ_SourceLocation& location);
     HRESULT GetCurrentLocation(InstanceId id, CVQ_SourceLocation& location);
 
-    // Variables: variables.cpp. An `object` or `array` must have been reported during the instance's current
+    // Variables: variables.cpp. The variables of a category, or found by name, are given only while the
+    // instance is stopped. An `object` or `array` must have been reported during the instance's current
     // stop; object 0 asks for the instance's root object.
     HRESULT GetRemoteVars(InstanceId id, VariableCategory category, CVQ_RemoteVarSequence& variables);
     HRESULT LookupRemoteVariable(InstanceId id, const OrbString& name, VariableScope scope,
@@ -80,9 +86,6 @@ public:
     HRESULT GetRemoteArrayInfo(InstanceId id, ValueId array, CVQ_RemoteVarSequence& variables);
 
 private:
-    // Takes the lock itself, for a stopped thread.
-    void CheckConnection();
-
     // The rest need the lock held. The lookups answer null for an instance that is not registered.
     DebugInstance* FindDebugInstance(InstanceId id);
     VmContext* GetVmContext(InstanceId id);
@@ -101,14 +104,18 @@ private:
     void RemoveDebugInstance(DebugInstance& instance);
     // The same, and clears its hooks: only for an instance that is stopped, or that runs on this thread.
     void DropInstance(DebugInstance& instance);
-    // Passes on the result of a send about `instance`; a failure drops the instance and disables debugging.
+    // Passes on the result of a send about `instance`; a failure drops the instance and closes the channel.
     HRESULT CheckSent(HRESULT result, DebugInstance& instance);
     // Disables debugging and drops the stopped instances, which nobody would resume any more.
     void DisableDebugging();
+    // Lets the instances go and closes the channel, for good. The running ones keep their hooks, which the
+    // broker clears at their next report.
+    void Close();
 
     const DebuggerHandle handle_ = NextIdentifier();
-    ComPtr<DBG_Connection> connection_;  // Not null while any instance is registered.
+    ComPtr<DBG_Connection> connection_;  // Not null while debugging is enabled or any instance is registered.
     std::atomic<bool> debuggingEnabled_ = false;
+    std::atomic<bool> closed_ = false;
     DebugInstanceTable instances_;
     BreakpointTable breakpoints_;
     WatchpointTable watchpoints_;

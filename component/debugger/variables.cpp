@@ -18,11 +18,12 @@ HRESULT RemoteDebugger::GetRemoteVars(InstanceId id, VariableCategory category,
                                       CVQ_RemoteVarSequence& variables) {
     const std::lock_guard lock(lock_);
     VmContext* const context = GetVmContext(id);
-    if (!context) return kFail;
+    InstanceStop* const stop = FindStop(id);
+    if (!context || !stop) return kFail;
     const std::optional<VariableList> list = ListCategory(*context, category);
     if (!list) return kFail;
 
-    VariableMarshaler marshaler(*context, ReportedDuring(FindStop(id)), variables);
+    VariableMarshaler marshaler(*context, &stop->reported, variables);
     marshaler.MarshalVariables(list->Variables());
     if (category == VariableCategory::Application) {
         if (const VmVariablePtr application = FindApplicationVariable(*context))
@@ -34,12 +35,12 @@ HRESULT RemoteDebugger::GetRemoteVars(InstanceId id, VariableCategory category,
 HRESULT RemoteDebugger::LookupRemoteVariable(InstanceId id, const OrbString& name, VariableScope scope,
                                              VariableScope& scopeFound, CVQ_RemoteVarSequence& variables) {
     const std::lock_guard lock(lock_);
-    if (VmContext* const context = GetVmContext(id)) {
+    VmContext* const context = GetVmContext(id);
+    if (InstanceStop* const stop = FindStop(id); context && stop) {
         const FoundVariable found = LookupVariable(*context, scope, Widen(name.Text()));
         scopeFound = found.scope;
         if (found.descriptor) {
-            VariableMarshaler(*context, ReportedDuring(FindStop(id)), variables)
-                .MarshalVariable(*found.descriptor);
+            VariableMarshaler(*context, &stop->reported, variables).MarshalVariable(*found.descriptor);
             return kOk;
         }
     }

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -60,10 +61,20 @@ SocketError TcpConnection::SetBlocking() {
     return ErrorOf(ioctl(Descriptor(socket_), FIONBIO, &nonBlocking));
 }
 
+SocketError TcpConnection::LimitSendStall(std::chrono::milliseconds limit) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(limit);
+    const timeval timeout = {
+        .tv_sec = static_cast<time_t>(seconds.count()),
+        .tv_usec = static_cast<suseconds_t>(std::chrono::microseconds(limit - seconds).count())};
+    return ErrorOf(setsockopt(Descriptor(socket_), SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout));
+}
+
 SocketError TcpConnection::Send(std::span<const std::byte> bytes) {
     while (!bytes.empty()) {
+        // A call that times out after sending some bytes answers their number, and the next call waits anew.
         const ssize_t sent = send(Descriptor(socket_), bytes.data(), bytes.size(), MSG_NOSIGNAL);
         if (sent < 0 && errno == EINTR) continue;
+        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return ETIMEDOUT;
         if (sent <= 0) return sent < 0 ? errno : EPIPE;
         bytes = bytes.subspan(static_cast<std::size_t>(sent));
     }

@@ -47,6 +47,12 @@ SocketError TcpConnection::SetBlocking() {
     return ErrorOf(ioctlsocket(Handle(socket_), static_cast<long>(FIONBIO), &nonBlocking));
 }
 
+SocketError TcpConnection::LimitSendStall(std::chrono::milliseconds limit) {
+    const DWORD timeout = static_cast<DWORD>(limit.count());
+    const auto* option = reinterpret_cast<const char*>(&timeout);
+    return ErrorOf(setsockopt(Handle(socket_), SOL_SOCKET, SO_SNDTIMEO, option, sizeof timeout));
+}
+
 SocketError TcpConnection::Send(std::span<const std::byte> bytes) {
     while (!bytes.empty()) {
         const int sent = send(Handle(socket_), reinterpret_cast<const char*>(bytes.data()),

@@ -25,7 +25,7 @@ DebugServer::DebugServer() : Dispatcher("vqkst.dll", "_sk_VQDebugger_VQDebugBrok
     if (const std::int32_t error = CreateServant()) throw SystemException(error);
 }
 
-Ide::Ide(const Dispatcher& server) : server_(server) {
+Ide::Ide(const Dispatcher& server, int receiveBuffer) : server_(server), listener_(receiveBuffer) {
     const platform::TcpEndpoint endpoint = listener_.Endpoint();
     const auto [result, handle] =
         Request<Id>(server, "CreateDebugger", endpoint.address, std::uint32_t{endpoint.port});

@@ -53,8 +53,9 @@ public:
     using Names = std::vector<std::string>;
     using Variables = std::vector<RemoteVar>;
 
-    // Has the server create a debugger, and reads its greeting. Throws when either fails.
-    explicit Ide(const Dispatcher& server);
+    // Has the server create a debugger, and reads its greeting. Throws when either fails. A small
+    // `receiveBuffer` makes the server's sends wait as soon as this IDE falls behind in reading.
+    explicit Ide(const Dispatcher& server, int receiveBuffer = LoopbackListener::kSystemReceiveBuffer);
 
     Id Handle() const { return handle_; }
     LoopbackListener& Listener() { return listener_; }

@@ -25,7 +25,9 @@ const LoopbackSocket& OnceReadable(const std::optional<LoopbackSocket>& socket) 
 
 }  // namespace
 
-LoopbackListener::LoopbackListener() : endpoint_(InNetworkOrder(port_->Port())) {
+LoopbackListener::LoopbackListener(int receiveBuffer) : endpoint_(InNetworkOrder(port_->Port())) {
+    // A connection takes its buffer from the listening socket, and settles its window as it is made.
+    if (receiveBuffer != kSystemReceiveBuffer) port_->SetReceiveBuffer(receiveBuffer);
     port_->Listen();
 }
 

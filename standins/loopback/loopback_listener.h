@@ -15,7 +15,11 @@ namespace vq::standin {
 // seconds throws, so that a test fails rather than hangs. One thread at a time may use it.
 class LoopbackListener {
 public:
-    LoopbackListener();
+    // Leaves the size of the receive buffer to the system.
+    static constexpr int kSystemReceiveBuffer = 0;
+
+    // A small `receiveBuffer` makes a peer that sends more than is read soon wait.
+    explicit LoopbackListener(int receiveBuffer = kSystemReceiveBuffer);
 
     platform::TcpEndpoint Endpoint() const { return endpoint_; }
 

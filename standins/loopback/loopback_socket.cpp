@@ -118,4 +118,9 @@ void LoopbackSocket::ResetOnClose() const {
     Require(setsockopt(AsNative(handle_), SOL_SOCKET, SO_LINGER, option, sizeof none) == 0, "setsockopt");
 }
 
+void LoopbackSocket::SetReceiveBuffer(int bytes) const {
+    const auto* option = reinterpret_cast<const char*>(&bytes);
+    Require(setsockopt(AsNative(handle_), SOL_SOCKET, SO_RCVBUF, option, sizeof bytes) == 0, "setsockopt");
+}
+
 }  // namespace vq::standin

@@ -33,6 +33,9 @@ public:
     // Makes the end of this object's life reset the connection, as a crash would.
     void ResetOnClose() const;
 
+    // Asks the system for a receive buffer of about this size. For a listening socket, before Listen.
+    void SetReceiveBuffer(int bytes) const;
+
 private:
     explicit LoopbackSocket(std::intptr_t handle);
 

@@ -48,4 +48,7 @@ VQ_VISIBLE std::optional<OuterJoinSyntax> TakeOuterJoinSyntax();
 // Writes a line as the runtime does. False when no text-line callback is set.
 VQ_VISIBLE bool WriteTextLine(const char* line);
 
+// The kinds of the service slots whose providers were swapped since the last call, in the order of the swaps.
+VQ_VISIBLE std::vector<HostServiceKind> TakeServiceSwaps();
+
 }  // namespace vq::standin

@@ -1,6 +1,9 @@
 #include <array>
 #include <atomic>
+#include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/text.h"
 #include "standins/vqshr/control.h"
@@ -14,6 +17,9 @@ constexpr auto kServiceKinds = static_cast<std::size_t>(HostServiceKind::Connect
 std::array<std::atomic<HostService*>, kServiceKinds> providers;
 std::atomic<TextLineSink> textLineSink;
 
+std::mutex swapsLock;
+std::vector<HostServiceKind> swaps;
+
 // Null, and a fault, for a kind that has no slot.
 std::atomic<HostService*>* SlotOf(HostServiceKind kind) {
     const auto slot = static_cast<std::size_t>(kind) - 1;
@@ -26,7 +32,10 @@ std::atomic<HostService*>* SlotOf(HostServiceKind kind) {
 
 VQ_EXPORT HostService* VQ_CALL HostSwapServiceProvider(HostServiceKind kind, HostService* provider) {
     std::atomic<HostService*>* slot = SlotOf(kind);
-    return slot ? slot->exchange(provider) : nullptr;
+    if (!slot) return nullptr;
+    const std::lock_guard lock(swapsLock);
+    swaps.push_back(kind);
+    return slot->exchange(provider);
 }
 
 VQ_EXPORT HostService* VQ_CALL HostGetServiceProvider(HostServiceKind kind) {
@@ -40,6 +49,11 @@ VQ_EXPORT void VQ_CALL HostSetCallback(HostCallback index, TextLineSink function
 
 VQ_EXPORT void* VQ_CALL HostGetProcAddress(const char16_t* name, platform::ModuleHandle module) {
     return platform::FindSymbol(module, platform::Utf16ToAnsi(name).c_str());
+}
+
+std::vector<HostServiceKind> standin::TakeServiceSwaps() {
+    const std::lock_guard lock(swapsLock);
+    return std::exchange(swaps, {});
 }
 
 bool standin::WriteTextLine(const char* line) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -33,8 +34,10 @@ public:
     // Waits for a call that is under way, and reports the instance's end.
     ~ScriptedInstance();
 
-    // Calls the component on a thread of its own; `Join` waits for the return.
-    void Start();
+    // Calls the component on a thread of its own; `Join` waits for the return. A call that has not returned
+    // within 20 seconds makes `Join` throw, so that a test fails rather than hangs, and the thread is joined
+    // at the end of the instance.
+    void Start(const std::function<void()>& onceRunning = {});
     CallLog Join();
 
     // Calls the component on this thread. `onceRunning` happens after `DebugNotify`, before the first line.
@@ -50,6 +53,7 @@ public:
 private:
     std::unique_ptr<Machine> machine_;
     std::thread thread_;
+    std::future<void> returned_;
     CallLog log_;
 };
 

@@ -1,3 +1,7 @@
+#include <map>
+#include <vector>
+
+#include "standins/vqshr/control.h"
 #include "tests/component/adapter_fixture.h"
 
 namespace vq::test {
@@ -5,9 +9,15 @@ namespace {
 
 using ModuleLifetime = AdapterTest;
 
-constexpr HostServiceKind kInstallationOrder[] = {HostServiceKind::ServerLog, HostServiceKind::Transaction,
-                                                  HostServiceKind::ConnectionCache,
-                                                  HostServiceKind::JdbcCache, HostServiceKind::ObjectContext};
+using Kinds = std::vector<HostServiceKind>;
+
+// The log is the first to come and the last to go.
+const Kinds kInstallationOrder = {HostServiceKind::ServerLog, HostServiceKind::Transaction,
+                                  HostServiceKind::ConnectionCache, HostServiceKind::JdbcCache,
+                                  HostServiceKind::ObjectContext};
+const Kinds kRemovalOrder = {HostServiceKind::Transaction, HostServiceKind::ConnectionCache,
+                             HostServiceKind::JdbcCache, HostServiceKind::ObjectContext,
+                             HostServiceKind::ServerLog};
 
 struct OtherLog final : ServerLogService {
     std::u16string lastLine;
@@ -22,21 +32,30 @@ struct OtherLog final : ServerLogService {
     }
 };
 
-TEST_F(ModuleLifetime, TakesTheFiveSlotsAndGivesThemBack) {
-    OtherLog previous;
-    HostSwapServiceProvider(HostServiceKind::ServerLog, &previous);
+TEST_F(ModuleLifetime, TakesTheFiveSlotsAndGivesThemBackInOrder) {
+    std::map<HostServiceKind, OtherLog> previous;
+    for (const HostServiceKind kind : kInstallationOrder) HostSwapServiceProvider(kind, &previous[kind]);
+    standin::TakeServiceSwaps();
 
     LoadModule();
+    EXPECT_EQ(standin::TakeServiceSwaps(), kInstallationOrder);
     for (const HostServiceKind kind : kInstallationOrder) {
         HostService* provider = HostGetServiceProvider(kind);
         ASSERT_NE(provider, nullptr);
-        EXPECT_NE(provider, &previous);
+        EXPECT_NE(provider, &previous[kind]);
         EXPECT_EQ(provider->Reserved0(), 1);
         EXPECT_EQ(provider->Reserved1(), 0);
     }
 
     module_.Unload();
-    EXPECT_EQ(HostSwapServiceProvider(HostServiceKind::ServerLog, nullptr), &previous);
+    EXPECT_EQ(standin::TakeServiceSwaps(), kRemovalOrder);
+    for (const HostServiceKind kind : kInstallationOrder)
+        EXPECT_EQ(HostSwapServiceProvider(kind, nullptr), &previous[kind]);
+}
+
+TEST_F(ModuleLifetime, EmptySlotsAreEmptyAgainAfterUnload) {
+    LoadModule();
+    module_.Unload();
     for (const HostServiceKind kind : kInstallationOrder) EXPECT_EQ(HostGetServiceProvider(kind), nullptr);
 }
 

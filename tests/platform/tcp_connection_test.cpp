@@ -5,6 +5,8 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <fstream>
+#include <future>
 #include <optional>
 #include <string>
 #include <thread>
@@ -16,6 +18,7 @@
 #include <netinet/in.h>
 #include <pthread.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #endif
 
@@ -32,10 +35,13 @@ void Interrupt([[maybe_unused]] std::jthread& thread) {
 #endif
 }
 
-// The network acts a moment after the call that sets it off.
+constexpr std::chrono::seconds kPatience{30};
+constexpr std::chrono::milliseconds kLookAgainAfter{1};
+
+// The network acts a moment after the call that sets it off, and other threads when they get there.
 bool Eventually(auto condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (std::chrono::steady_clock::now() < deadline)
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    for (; std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(kLookAgainAfter))
         if (condition()) return true;
     return false;
 }
@@ -57,8 +63,14 @@ protected:
     std::optional<TcpConnection> connection{std::in_place};
 };
 
+// A peer that reads takes some of the bytes again and again, however long the whole send takes.
+constexpr std::chrono::seconds kLongStall{2};
+// More than the system holds for a peer that reads nothing.
+constexpr std::size_t kMoreThanTheBuffersHold = 64 << 20;
+
 TEST_F(Tcp, SendsEverythingEvenWhenInterruptedAndClosesAtItsEnd) {
     Connect();
+    ASSERT_EQ(connection->LimitSendStall(kLongStall), kNoSocketError);
     std::vector<std::byte> sent(16 << 20);
     for (std::size_t i = 0; i < sent.size(); i += 997) sent[i] = static_cast<std::byte>(i);
     std::jthread sender([&] {
@@ -72,6 +84,21 @@ TEST_F(Tcp, SendsEverythingEvenWhenInterruptedAndClosesAtItsEnd) {
     EXPECT_TRUE(listener.Read(std::span(received).subspan(1)));
     EXPECT_TRUE(received == sent);
     EXPECT_FALSE(listener.Read(received));
+}
+
+TEST_F(Tcp, ASendThatThePeerTakesNothingOfForTheLimitFails) {
+    constexpr std::chrono::milliseconds kStall{300};
+    Connect();
+    ASSERT_EQ(connection->LimitSendStall(kStall), kNoSocketError);
+    const std::vector<std::byte> sent(kMoreThanTheBuffersHold);
+    const auto start = std::chrono::steady_clock::now();
+    std::future<SocketError> sending = std::async(std::launch::async, [&] { return connection->Send(sent); });
+    if (sending.wait_for(kPatience) == std::future_status::timeout) {
+        ADD_FAILURE() << "the send never gave up";
+        listener.Reset();
+    }
+    EXPECT_NE(sending.get(), kNoSocketError);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, kStall);
 }
 
 TEST_F(Tcp, APeerThatHasGoneIsSeenAndIsOnlyAnError) {
@@ -101,6 +128,13 @@ TEST_F(Tcp, AClosedPortRefuses) {
 }
 
 #ifndef _WIN32
+// The system call that a thread of this process waits in, if any.
+long WaitingCall(pid_t thread) {
+    std::ifstream state("/proc/self/task/" + std::to_string(thread) + "/syscall");
+    long call = -1;
+    return state >> call ? call : -1;
+}
+
 // A listener whose queue is full holds a connect up until there is room, which lets a signal cut the call
 // short. The connection is made all the same.
 TEST_F(Tcp, AConnectThatASignalInterruptsIsStillMade) {
@@ -118,23 +152,21 @@ TEST_F(Tcp, AConnectThatASignalInterruptsIsStillMade) {
     ASSERT_EQ(queued.Open(), kNoSocketError);
     ASSERT_EQ(queued.Connect(endpoint), kNoSocketError);
 
-    std::atomic<bool> done = false;
-    SocketError error = kNoSocketError;
+    std::atomic<pid_t> connector = 0;
+    std::promise<SocketError> outcome;
+    std::future<SocketError> connected = outcome.get_future();
     std::jthread connecting([&] {
-        error = connection->Connect(endpoint);
-        done = true;
+        connector = gettid();
+        outcome.set_value(connection->Connect(endpoint));
     });
-    const auto roomAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
-    bool roomMade = false;
-    while (!done) {
-        Interrupt(connecting);
-        if (!roomMade && std::chrono::steady_clock::now() > roomAt) {
-            close(accept(port, nullptr, nullptr));
-            roomMade = true;
-        }
-        std::this_thread::yield();
-    }
-    EXPECT_EQ(error, kNoSocketError);
+    ASSERT_TRUE(Eventually([&] { return connector != 0 && WaitingCall(connector) == SYS_connect; }));
+    Interrupt(connecting);
+    EXPECT_TRUE(Eventually([&] { return WaitingCall(connector) != SYS_connect; }))
+        << "the signal cut it short";
+
+    close(accept(port, nullptr, nullptr));
+    ASSERT_EQ(connected.wait_for(kPatience), std::future_status::ready);
+    EXPECT_EQ(connected.get(), kNoSocketError);
     close(port);
 }
 #endif

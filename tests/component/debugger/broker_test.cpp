@@ -147,6 +147,27 @@ TEST_F(Broker, ReleasingADebuggerFreesItAndLeavesTheOthers) {
     for (const Ide& other : others) EXPECT_EQ(other.StartDebugging(), &other == &others[3] ? kFail : kOk);
 }
 
+// Nothing is sent to them, so only a look at their connections shows that they have gone.
+TEST_F(Broker, IdesThatCrashWhileNothingIsStoppedGiveUpTheirComponentsAndDebuggers) {
+    constexpr int kCrashes = 20;
+    std::deque<Ide> crashed;
+    Ide::Names components;
+    for (int i = 0; i < kCrashes; ++i) {
+        components.push_back("part" + std::to_string(i));
+        ASSERT_EQ(crashed.emplace_back(server).Debug("shop", components.back()), kOk);
+        crashed.back().Listener().Reset();
+    }
+    const std::size_t blocks = LiveHeapBlocks();
+
+    // Half are asked about, and the other half are taken.
+    for (int i = 0; i < kCrashes / 2; ++i) EXPECT_EQ(IsBeingDebugged("shop", components[i]), 0U);
+    EXPECT_LT(LiveHeapBlocks(), blocks);
+    const Ide::Names taken(components.begin() + kCrashes / 2, components.end());
+    EXPECT_EQ(ide.SetComponents(Ide::Names(taken.size(), "shop"), taken),
+              std::tuple(kOk, Flags(taken.size())));
+    for (const Ide& gone : crashed) EXPECT_EQ(gone.StartDebugging(), kFail) << "its debugger is released";
+}
+
 TEST_F(Broker, ASecondBrokerTakesOverAndOutlivesTheFirst) {
     ScriptedInstance& instance = StopAt(10);
     const DebugServer second;

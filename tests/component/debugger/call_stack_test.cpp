@@ -40,15 +40,23 @@ TEST_F(CallStack, AFrameThatLacksOneNameHasNeither) {
     EXPECT_EQ(std::get<2>(ide.GetCallStack(kInstance)).at(1), (Location{"", "", kAddTax, 0, 0, 21}));
 }
 
-TEST_F(CallStack, AnInstanceThatStandsNowhereGivesTheDummyNames) {
+// A registered instance that is not stopped is running, or may start at any moment.
+TEST_F(CallStack, AnInstanceThatIsNotStoppedGivesTheDummyNames) {
     NewInstance().Call();
     for (const Ide::Id id : {kInstance, kUnknownInstance}) {
         EXPECT_EQ(ide.GetCurrentLocation(id), std::tuple(kFail, kDummy));
         EXPECT_EQ(ide.GetCurrentStackLocation(id), std::tuple(kFail, kDummy));
+        EXPECT_EQ(ide.GetCallStack(id), std::tuple(kFail, 0U, Frames(1)));
         EXPECT_EQ(Granted(ide.AdjustCallStack(id, 1, 4)), 4);
     }
-    EXPECT_EQ(ide.GetCallStack(kInstance), std::tuple(kOk, 0U, Frames{}));
-    EXPECT_EQ(ide.GetCallStack(kUnknownInstance), std::tuple(kFail, 0U, Frames(1)));
+}
+
+TEST_F(CallStack, ARunningInstanceIsNotWalked) {
+    NewInstance().Call([this] {
+        ASSERT_EQ(ide.NextEvent(), Registered());
+        EXPECT_EQ(ide.GetCallStack(kInstance), std::tuple(kFail, 0U, Frames(1)));
+        EXPECT_EQ(ide.GetCurrentStackLocation(kInstance), std::tuple(kFail, kDummy));
+    });
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Meant for ThreadSanitizer, but it finds deadlocks and leaks in any build.
 #include <atomic>
+#include <chrono>
 #include <future>
+#include <stdexcept>
 #include <thread>
 
 #include "tests/component/debugger/debug_fixture.h"
@@ -14,6 +16,12 @@ constexpr int kComponentThreads = 32;
 constexpr int kCallsPerInstance = 3;
 constexpr int kSessionsPerIde = 12;
 constexpr int kStopsPerSession = 60;
+constexpr int kQuestionsToARunningInstance = 300;
+
+// An IDE that reads nothing, and more events than the connection to it can hold.
+constexpr int kTinyReceiveBuffer = 1024;
+constexpr int kCallsToFillAConnection = 100'000;
+constexpr std::chrono::seconds kPatience{40};
 
 // Makes instances of a component, calls them and ends them, until told to finish.
 void RunComponents(const Program& program, Ide::Id id, const std::atomic<bool>& finish) {
@@ -79,6 +87,85 @@ TEST_F(Concurrency, ManyComponentsStopAndResumeWhileTwoIdesComeAndGo) {
     // The broker goes while the components are still reporting to it.
     EXPECT_EQ(server.DestroyServant(), 0);
     finish = true;
+}
+
+// Its thread changes the frames and the variables as it runs, so none of them may be read meanwhile.
+TEST_F(Concurrency, ARunningInstanceIsNeitherWalkedNorRead) {
+    std::atomic<bool> finish = false;
+    std::jthread component([&] {
+        ScriptedInstance instance(CartProgram(), kInstance);
+        while (!finish.load(std::memory_order_relaxed)) instance.Call();
+    });
+    ASSERT_EQ(ide.NextEvent(), Registered());
+    std::jthread events([this] {
+        while (ide.NextEvent().kind != EventKind::Closed) continue;
+    });
+
+    for (int asked = 0; asked < kQuestionsToARunningInstance; ++asked) {
+        EXPECT_EQ(std::get<0>(ide.GetCallStack(kInstance)), kFail);
+        EXPECT_EQ(std::get<0>(ide.GetCurrentStackLocation(kInstance)), kFail);
+        EXPECT_EQ(std::get<0>(ide.GetRemoteVars(kInstance, Category::Locals)), kFail);
+        EXPECT_EQ(std::get<0>(ide.LookupRemoteVariable(kInstance, "total")), kFail);
+    }
+    finish = true;
+    component.join();
+    EXPECT_EQ(ide.ReleaseDebugger(), kOk);
+}
+
+// Its sends stall, and hold up what reports to its debugger for a while: then it is let go as if it had left.
+TEST_F(Concurrency, AnIdeThatStopsReadingIsLetGoWhileTheOthersGoOn) {
+    Program programs[] = {CartProgram(), CartProgram()};
+    programs[0].component = u"till";
+    programs[1].component = u"desk";
+    Ide sleeper(server, kTinyReceiveBuffer);
+    ASSERT_EQ(sleeper.Debug("shop", "till"), kOk);
+
+    std::atomic<bool> finish = false;
+    std::jthread undebugged([&] { RunComponents(programs[1], 0, finish); });
+    std::atomic<int> sessionRounds = 0;
+    std::jthread session([&] {
+        EXPECT_EQ(ide.SetBreakpoints({CartLine(10)}), kOk);
+        try {
+            for (Ide::Id id = 1'000'000; !finish.load(); ++id, ++sessionRounds) {
+                {
+                    ScriptedInstance instance(CartProgram(), id);
+                    instance.Start();
+                    EXPECT_EQ(ide.NextEvent(), Registered(id));
+                    EXPECT_EQ(ide.NextEvent(), Stopped(10, id));
+                    EXPECT_EQ(ide.Continue(id), kOk);
+                    EXPECT_EQ(ide.NextEvent(), Returned(id));
+                    EXPECT_EQ(instance.Join().answers, Numbers{-1});
+                }
+                EXPECT_EQ(ide.NextEvent(), Ended(id));
+            }
+        } catch (const std::runtime_error& error) {
+            ADD_FAILURE() << "the other IDE: " << error.what();
+        }
+    });
+
+    std::future<int> filling = std::async(std::launch::async, [&] {
+        ScriptedInstance instance(programs[0], kOtherInstance);
+        for (int calls = 0; calls < kCallsToFillAConnection; ++calls)
+            if (const CallLog log = instance.Call(); Failed(log.notifyResult) || Failed(log.eventResult))
+                return calls;
+        return kCallsToFillAConnection;
+    });
+    if (filling.wait_for(kPatience) == std::future_status::timeout) {
+        ADD_FAILURE() << "a send to an IDE that reads nothing did not end";
+        sleeper.Listener().Reset();
+        EXPECT_EQ(ide.StopDebugging(), kOk);
+    }
+    EXPECT_LT(filling.get(), kCallsToFillAConnection);
+    finish = true;
+    session.join();
+    undebugged.join();
+    EXPECT_GT(sessionRounds.load(), 0);
+
+    const std::vector<std::string> trace = TakeTrace();
+    ASSERT_EQ(trace.size(), 1U);
+    EXPECT_TRUE(trace[0].starts_with("DBG_Connection::SendMessage - send failure, error  # ")) << trace[0];
+    EXPECT_EQ(sleeper.StartDebugging(), kFail) << "its debugger is released";
+    EXPECT_EQ(Ide(server).Debug("shop", "till"), kOk) << "the component is free for another IDE";
 }
 
 }  // namespace

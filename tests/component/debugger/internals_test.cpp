@@ -36,9 +36,9 @@ TEST_F(Internals, EveryMessageIsItsKindAndBigEndianValuesIn64Bytes) {
     EXPECT_EQ(channel->GetState(), DbgSocket::State::Connected);
     EXPECT_EQ(channel->SendStopped(7, 0xAABBCCDD), kOk);
     EXPECT_EQ(channel->SendInstanceRegistered(0x107), kOk);
-    EXPECT_EQ(channel->SendKind40(4), kOk);
+    EXPECT_EQ(channel->SendInstanceDropped(4), kOk);
     EXPECT_EQ(channel->SendInstanceEvent(7, VmInstanceEvent::Ended), kOk);
-    EXPECT_EQ(channel->SendKind60(6), kOk);
+    EXPECT_EQ(channel->SendClosing(6), kOk);
     EXPECT_EQ(channel->SendWatchpointHit(7, -2), kOk);
 
     listener.Accept();
@@ -54,20 +54,20 @@ TEST_F(Internals, EveryMessageIsItsKindAndBigEndianValuesIn64Bytes) {
     for (const std::vector<int>& message : messages) EXPECT_EQ(NextMessage(), message);
 
     listener.Reset();
-    for (int sent = 0; sent < 10'000 && Succeeded(channel->SendKind40(0));) ++sent;
+    for (int sent = 0; sent < 10'000 && Succeeded(channel->SendInstanceDropped(0));) ++sent;
     EXPECT_EQ(channel->GetState(), DbgSocket::State::Failed);
     EXPECT_NE(channel->LastError(), 0);
 }
 
-TEST_F(Internals, ADebuggerForwardsKind60UntilItIsReleased) {
+TEST_F(Internals, ADebuggerSendsClosingUntilItIsReleased) {
     ASSERT_EQ(debugger->Connect(listener.Endpoint()), kOk);
-    EXPECT_EQ(debugger->SendKind60(9), kOk);
+    EXPECT_EQ(debugger->SendClosing(9), kOk);
     listener.Accept();
     EXPECT_EQ(NextMessage().at(0), 10);
     EXPECT_EQ(NextMessage(), (std::vector{60, 0, 0, 0, 9}));
 
     debugger->OnRelease();
-    EXPECT_EQ(debugger->SendKind60(9), kFail);
+    EXPECT_EQ(debugger->SendClosing(9), kFail);
 }
 
 TEST_F(Internals, ADebuggerAnswersToItsTwoInterfaceIdsOnly) {

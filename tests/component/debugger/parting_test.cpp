@@ -48,10 +48,12 @@ TEST_P(WhenTheIde, AnIdleInstanceIsNotHeldAtItsNextBreakpoint) {
 
 TEST_P(WhenTheIde, ARunningInstanceIsNotHeldAtTheBreakpointsThatItAlreadyHas) {
     ASSERT_EQ(ide.SetBreakpoints({CartLine(11)}), kOk);
-    const CallLog log = NewInstance().Call([this] {
+    ScriptedInstance& instance = NewInstance();
+    instance.Start([this] {
         EXPECT_EQ(ide.NextEvent(), Registered());
         GetParam().leave(ide, server);
     });
+    const CallLog log = instance.Join();
     EXPECT_EQ(log.answers, Numbers{-1});
     EXPECT_EQ(log.eventResult, kOk);
 }
@@ -101,17 +103,16 @@ TEST_F(Parting, HooksThatAReleasedDebuggerLeftAreClearedAtTheNextEvent) {
     EXPECT_FALSE(instance.HasHooks());
 }
 
-TEST_F(Parting, AFailedSendIsTracedDropsTheInstanceAndDisablesDebugging) {
-    ide.Listener().Reset();
+// Nothing is sent when a registered instance starts again, so only a look at the connection shows it.
+TEST_F(Parting, AnIdeThatCrashedWhileNothingWasStoppedIsNoticedWhenAnInstanceStarts) {
     ScriptedInstance& instance = NewInstance();
-    // The reset may take a moment to arrive.
-    for (int call = 0; call < 10'000 && instance.Call().notifyResult == kOk;) ++call;
+    instance.Call();
+    ide.Listener().Reset();
 
-    const std::vector<std::string> trace = TakeTrace();
-    ASSERT_EQ(trace.size(), 1U);
-    EXPECT_TRUE(trace[0].starts_with("DBG_Connection::SendMessage - send failure, error  # ")) << trace[0];
-    EXPECT_FALSE(IsRegistered(kInstance));
+    EXPECT_EQ(instance.Call().notifyResult, kFail);
     EXPECT_FALSE(instance.HasHooks());
+    EXPECT_TRUE(TakeTrace().empty());
+    EXPECT_EQ(ide.StartDebugging(), kFail) << "its debugger is released";
     EXPECT_EQ(Ide(server).Debug("shop", "cart"), kOk) << "the component is free for another IDE";
 }
 

@@ -203,17 +203,29 @@ TEST_F(Inspection, OnlyValuesOfTheInstancesCurrentStopAreAccepted) {
     Lookup("quantities");
     expectRefused(kInstance, object, array);
 
+    const Ide::Id self = Lookup("this").ulongValue;
     ASSERT_EQ(ide.Continue(kInstance), kOk);
     instance.Join();
-    expectRefused(kInstance, Lookup("this").ulongValue, array);
+    expectRefused(kInstance, self, array);
 }
 
-TEST_F(Inspection, AnUnknownInstanceHasNoVariables) {
-    EXPECT_EQ(ide.GetRemoteVars(kUnknownInstance, Category::Locals), kRefused);
+// A registered instance that is not stopped is running, or may start at any moment.
+TEST_F(Inspection, AnInstanceThatIsNotStoppedHasNoVariables) {
+    const auto expectNone = [this](Ide::Id id) {
+        EXPECT_EQ(ide.GetRemoteVars(id, Category::Locals), kRefused);
+        EXPECT_EQ(ide.GetRemoteVars(id, Category::Application), kRefused);
+        EXPECT_EQ(ide.LookupRemoteVariable(id, "items", Scope::Local),
+                  std::tuple(kFail, Scope::Any, Ide::Variables(1)));
+    };
+    ScriptedInstance& instance = NewInstance();
+    instance.Call([&] {
+        ASSERT_EQ(ide.NextEvent(), Registered());
+        expectNone(kInstance);
+    });
+    expectNone(kInstance);
+    expectNone(kUnknownInstance);
     EXPECT_EQ(ide.GetRemoteObjVar(kUnknownInstance, 0), kRefused);
     EXPECT_EQ(ide.GetRemoteArrayInfo(kUnknownInstance, 1), kRefused);
-    EXPECT_EQ(ide.LookupRemoteVariable(kUnknownInstance, "items", Scope::Local),
-              std::tuple(kFail, Scope::Any, Ide::Variables(1)));
 }
 
 }  // namespace
