@@ -24,7 +24,9 @@ JavaStart StartJava() {
 
     char classPath[] = "-Djava.class.path=" VQ_CLASS_PATH;
     char checks[] = "-Xcheck:jni";
-    JavaVMOption options[] = {{classPath}, {checks}};
+    // Else the VM keeps a folder of its statistics in the system's temporary folder.
+    char noStatistics[] = "-XX:-UsePerfData";
+    JavaVMOption options[] = {{classPath}, {checks}, {noStatistics}};
     JavaVMInitArgs arguments{JNI_VERSION_10, static_cast<jint>(std::size(options)), options, JNI_FALSE};
     void* environment = nullptr;
     return JNI_CreateJavaVM(&javaVm, &environment, &arguments) == JNI_OK ? JavaStart::Created
