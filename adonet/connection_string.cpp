@@ -75,7 +75,7 @@ public:
 
 private:
     void Add(std::u16string_view key, std::u16string_view value) {
-        if (!value.empty()) AddAsItIs(key, QuoteItemValue(value, provider_));
+        AddAsItIs(key, QuoteItemValue(value, provider_));
     }
 
     void AddAsItIs(std::u16string_view key, std::u16string_view value) {

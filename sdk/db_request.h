@@ -168,7 +168,8 @@ struct ConnectRecord {
 };
 
 // The argument of GetLimits: the runtime's array of 16-bit items, of which an interface that answers 1
-// fills all but item 7, the runtime's own.
+// fills all but item 7, the runtime's own. The runtime gives the items no names, so each is named for its
+// place and for the kind of value that it gets: a switch (1 or 0), a size limit, or a count.
 enum class LimitItem : std::size_t {
     Switch0,
     Switch1,

@@ -51,7 +51,7 @@ HRESULT EmitScript(DbRequest& request, const std::function<DdlScript()>& build) 
 }
 
 std::u16string DdlNames::Name(std::u16string_view name) const {
-    if (quote == 0 && refusesOddBareNames) RequireBareName(name);
+    if (quote == 0 && checksBareNames) RequireBareName(name);
     return DelimitName(name, quote);
 }
 

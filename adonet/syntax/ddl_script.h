@@ -32,9 +32,9 @@ HRESULT EmitScript(DbRequest& request, const std::function<DdlScript()>& build);
 struct DdlNames {
     const SyntaxRecord& syntax;
     char16_t quote;
-    // With `quote` 0, whether a name that is not bare is refused. Off only where the caller has made each
-    // name safe to stand bare.
-    bool refusesOddBareNames = true;
+    // With `quote` 0, whether a name that cannot stand bare is refused (see RequireBareName). Off only where
+    // the caller has made each name safe to stand bare.
+    bool checksBareNames = true;
 
     std::u16string Name(std::u16string_view name) const;
 

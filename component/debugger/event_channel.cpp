@@ -10,6 +10,8 @@ namespace {
 constexpr char16_t kCannotCreate[] = u"DBG_Connection::Create - unable to create socket, error  # %d";
 constexpr char16_t kCannotConnect[] = u"DBG_Connection::Create - unable to connect to listener, error  # %d";
 constexpr char16_t kCannotBlock[] = u"DBG_Connection::Create - unable to set socket blocking, error  # %d";
+constexpr char16_t kCannotLimitSend[] =
+    u"DBG_Connection::Create - unable to set the socket's send timeout, error  # %d";
 constexpr char16_t kCannotSend[] = u"DBG_Connection::SendMessage - send failure, error  # %d";
 
 enum class MessageKind : std::uint8_t {
@@ -56,7 +58,7 @@ HRESULT DbgSocket::Connect(platform::TcpEndpoint listener) {
     if (socket_.Start() != platform::kNoSocketError || Failed(Check(socket_.Open(), kCannotCreate)) ||
         Failed(Check(socket_.Connect(listener), kCannotConnect)) ||
         Failed(Check(socket_.SetBlocking(), kCannotBlock)) ||
-        Failed(Check(socket_.LimitSendStall(kStalledSendLimit), kCannotBlock)))
+        Failed(Check(socket_.LimitSendStall(kStalledSendLimit), kCannotLimitSend)))
         return kFail;
     state_ = State::Connected;
     return kOk;

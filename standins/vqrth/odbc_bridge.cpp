@@ -126,7 +126,7 @@ public:
 
     HRESULT VQ_CALL Execute(BstrView text, StatementKind kind, std::int32_t /*flag*/, std::int32_t* count,
                             SafeArray* schema, BridgeStatus* status) override {
-        return Run(status, [&] { Deliver(Running().Execute(text.Text(), kind), count, schema); });
+        return Run(status, [&] { Deliver(ActiveInTurn().Execute(text.Text(), kind), count, schema); });
     }
 
     HRESULT VQ_CALL ExecuteWithValues(BstrView text, SafeArrayView values, StatementKind kind,
@@ -138,7 +138,7 @@ public:
                 parameters.push_back(
                     ToParameter(NumberAt<ProviderCode>(values, i), ElementOf(values, i + 1)));
             }
-            Deliver(Running().ExecuteWithValues(text, std::move(parameters), kind), count, schema);
+            Deliver(ActiveInTurn().ExecuteWithValues(text, std::move(parameters), kind), count, schema);
         });
     }
 
@@ -152,7 +152,7 @@ public:
                                      NumberAt<ParameterDirection>(parameters, i + 1),
                                      ToParameter(ProviderCode::None, ElementOf(parameters, i + 2))});
             }
-            Deliver(Running().Call(name.Text(), arguments), columnCount, schema);
+            Deliver(ActiveInTurn().Call(name.Text(), arguments), columnCount, schema);
             *outputDescription = Active().DescribeOutputs();
         });
     }
@@ -168,7 +168,7 @@ public:
                 arguments.push_back({u"", direction, ToParameter(code, ElementOf(triples, i + 2))});
                 if (direction != ParameterDirection::Input) outputCodes.push_back(ProviderCodeField(code));
             }
-            Running().Call(name.Text(), arguments);
+            ActiveInTurn().Call(name.Text(), arguments);
             Active().CloseReader();
             *outputs = Active().OutputValues(outputCodes);
             *rowsAffected = 0;  // the server does not say what a procedure has changed
@@ -231,7 +231,8 @@ public:
     HRESULT VQ_CALL GetObjectText(BstrView query, Bstr* text, BridgeStatus* status) override {
         return Run(status, [&] {
             std::u16string joined;
-            for (const TextRow& row : ReadTextRows(*Turn().Execute(query.Text()))) joined += row.Text(0);
+            for (const TextRow& row : ReadTextRows(*ConnectedInTurn().Execute(query.Text())))
+                joined += row.Text(0);
             *text = Bstr(joined);
         });
     }
@@ -253,7 +254,7 @@ public:
     HRESULT VQ_CALL UpdateBlob(BstrView /*query*/, BstrView update, SafeArrayView bytes,
                                std::int32_t* rowsAffected, BridgeStatus* status) override {
         return Run(status, [&] {
-            const auto statement = Turn().Prepare(update.Text());
+            const auto statement = ConnectedInTurn().Prepare(update.Text());
             statement->Execute({ToParameter(ProviderCode::VarBinary, bytes ? SafeArray(bytes) : Variant())});
             *rowsAffected = FinishWithoutRows(*statement);
         });
@@ -349,14 +350,16 @@ private:
 
     Command& Active() { return CommandOf(active_); }
 
-    // The connection, for a statement of the active transaction.
-    Database& Turn() {
+    // The connection, for a statement of the active transaction. Throws while another transaction's work is
+    // open on it.
+    Database& ConnectedInTurn() {
         Connected().RequireTurnOf(&Active());
         return Connected();
     }
 
-    Command& Running() {
-        Turn();
+    // The active transaction, when it may run a statement on the connection.
+    Command& ActiveInTurn() {
+        ConnectedInTurn();
         return Active();
     }
 
@@ -370,7 +373,7 @@ private:
         }
     }
 
-    Reader Query(BstrView text) { return {Turn().Execute(text.Text()), Connected().GetDriver()}; }
+    Reader Query(BstrView text) { return {ConnectedInTurn().Execute(text.Text()), Connected().GetDriver()}; }
 
     Variant FirstValue(BstrView query, ProviderCode wanted) {
         Reader reader = Query(query);
