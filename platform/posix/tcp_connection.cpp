@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -20,6 +21,12 @@ int Descriptor(std::intptr_t socket) {
 
 SocketError ErrorOf(int result) {
     return result < 0 ? errno : kNoSocketError;
+}
+
+// The bytes sent that the peer has yet to take, or -1.
+int Untaken(int socket) {
+    int queued = 0;
+    return ioctl(socket, SIOCOUTQ, &queued) == 0 ? queued : -1;
 }
 
 }  // namespace
@@ -72,9 +79,16 @@ SocketError TcpConnection::LimitSendStall(std::chrono::milliseconds limit) {
 SocketError TcpConnection::Send(std::span<const std::byte> bytes) {
     while (!bytes.empty()) {
         // A call that times out after sending some bytes answers their number, and the next call waits anew.
+        const int untakenBefore = Untaken(Descriptor(socket_));
         const ssize_t sent = send(Descriptor(socket_), bytes.data(), bytes.size(), MSG_NOSIGNAL);
         if (sent < 0 && errno == EINTR) continue;
-        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return ETIMEDOUT;
+        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // The system wakes a waiting sender only once much of its buffer is free, which can take a peer
+            // that reads slowly longer than the limit. Only a queue that has not shrunk shows a stall.
+            const int untaken = Untaken(Descriptor(socket_));
+            if (untaken >= 0 && untaken < untakenBefore) continue;
+            return ETIMEDOUT;
+        }
         if (sent <= 0) return sent < 0 ? errno : EPIPE;
         bytes = bytes.subspan(static_cast<std::size_t>(sent));
     }

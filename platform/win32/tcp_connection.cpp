@@ -1,5 +1,6 @@
 #include "platform/tcp_connection.h"
 
+#include <algorithm>
 #include <array>
 
 #include <winsock.h>
@@ -14,6 +15,10 @@ SOCKET Handle(std::intptr_t socket) {
 SocketError ErrorOf(int result) {
     return result == SOCKET_ERROR ? WSAGetLastError() : kNoSocketError;
 }
+
+// The send limit bounds a whole call, however large, so a send goes out in pieces that a peer which keeps
+// reading takes well within it. Each piece is a fresh wait.
+constexpr std::size_t kSendPiece = 16 << 10;
 
 }  // namespace
 
@@ -55,8 +60,9 @@ SocketError TcpConnection::LimitSendStall(std::chrono::milliseconds limit) {
 
 SocketError TcpConnection::Send(std::span<const std::byte> bytes) {
     while (!bytes.empty()) {
-        const int sent = send(Handle(socket_), reinterpret_cast<const char*>(bytes.data()),
-                              static_cast<int>(bytes.size()), 0);
+        const std::span<const std::byte> piece = bytes.first(std::min(bytes.size(), kSendPiece));
+        const int sent = send(Handle(socket_), reinterpret_cast<const char*>(piece.data()),
+                              static_cast<int>(piece.size()), 0);
         if (sent <= 0) return sent < 0 ? WSAGetLastError() : WSAECONNRESET;
         bytes = bytes.subspan(static_cast<std::size_t>(sent));
     }

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fstream>
 #include <future>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -85,6 +87,56 @@ TEST_F(Tcp, SendsEverythingEvenWhenInterruptedAndClosesAtItsEnd) {
     EXPECT_TRUE(received == sent);
     EXPECT_FALSE(listener.Read(received));
 }
+
+// The system may wake a waiting sender only once much of its buffer is free, and a peer that reads at a
+// steady pace frees it slowly. Whether the bytes go out in one call or in many small ones, each byte that the
+// peer takes counts, and no single call is bounded.
+struct SendShape {
+    const char* name;
+    std::size_t bytesPerCall;
+};
+
+void PrintTo(const SendShape& shape, std::ostream* out) {
+    *out << shape.name;
+}
+
+class TcpToASteadyReader : public Tcp, public testing::WithParamInterface<SendShape> {};
+
+TEST_P(TcpToASteadyReader, ASendGoesOnForAsLongAsThePeerKeepsReading) {
+    constexpr std::chrono::seconds kShortStall{1};
+    constexpr std::size_t kReadEachTime = 64 << 10;
+    constexpr std::chrono::milliseconds kReadEvery{100};
+    Connect();
+    ASSERT_EQ(connection->LimitSendStall(kShortStall), kNoSocketError);
+    std::vector<std::byte> sent(8 << 20);
+    for (std::size_t i = 0; i < sent.size(); i += 991) sent[i] = static_cast<std::byte>(i);
+    const std::shared_future<SocketError> sending = std::async(std::launch::async, [&] {
+        for (std::span<const std::byte> rest = sent; !rest.empty();) {
+            const std::size_t size = std::min(rest.size(), GetParam().bytesPerCall);
+            if (const SocketError error = connection->Send(rest.first(size)); error != kNoSocketError)
+                return error;
+            rest = rest.subspan(size);
+        }
+        return kNoSocketError;
+    });
+    const auto hasFailed = [&] {
+        return sending.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
+               sending.get() != kNoSocketError;
+    };
+
+    std::vector<std::byte> received(sent.size());
+    auto due = std::chrono::steady_clock::now();
+    for (std::size_t offset = 0; offset < received.size() && !hasFailed(); offset += kReadEachTime) {
+        std::this_thread::sleep_until(due += kReadEvery);
+        ASSERT_TRUE(listener.Read(std::span(received).subspan(offset, kReadEachTime)));
+    }
+    EXPECT_EQ(sending.get(), kNoSocketError);
+    EXPECT_TRUE(received == sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TcpToASteadyReader,
+                         testing::Values(SendShape{"InOneCall", 8 << 20}, SendShape{"InMessages", 64}),
+                         [](const auto& shape) { return shape.param.name; });
 
 TEST_F(Tcp, ASendThatThePeerTakesNothingOfForTheLimitFails) {
     constexpr std::chrono::milliseconds kStall{300};
