@@ -36,7 +36,10 @@ void RemoteDebugger::OnRelease() {
 
 HRESULT RemoteDebugger::SendClosing(std::uint32_t reason) {
     const std::lock_guard lock(lock_);
-    return connection_ ? connection_->SendClosing(reason) : kFail;
+    if (!connection_) return kFail;
+    const HRESULT sent = connection_->SendClosing(reason);
+    if (Failed(sent)) Close();
+    return sent;
 }
 
 bool RemoteDebugger::CheckConnection() {

@@ -64,9 +64,11 @@ HRESULT RemoteDebugger::OnWatchpointHit(InstanceId id, WatchId watchId) {
     const auto isThisWatch = [&](const WatchpointEntry& entry) {
         return entry.instanceId == id && entry.watchId == watchId;
     };
-    if (!watchpoints_.Find(isThisWatch)) return kFail;
+    DebugInstance* const instance = FindDebugInstance(id);
+    if (!instance || !connection_ || !watchpoints_.Find(isThisWatch)) return kFail;
     UnSetWatchpoint(id, watchId);
-    return connection_ ? connection_->SendWatchpointHit(id, watchId) : kFail;
+    // The hit is reported on the instance's own thread, so its hooks may go with it.
+    return CheckSent(connection_->SendWatchpointHit(id, watchId), *instance);
 }
 
 void RemoteDebugger::ReinstallWatchpoints(VmContext& context, InstanceId id) {

@@ -161,11 +161,7 @@ TEST_F(Concurrency, AnIdeThatStopsReadingIsLetGoWhileTheOthersGoOn) {
     undebugged.join();
     EXPECT_GT(sessionRounds.load(), 0);
 
-    const std::vector<std::string> trace = TakeTrace();
-    ASSERT_EQ(trace.size(), 1U);
-    EXPECT_TRUE(trace[0].starts_with("DBG_Connection::SendMessage - send failure, error  # ")) << trace[0];
-    EXPECT_EQ(sleeper.StartDebugging(), kFail) << "its debugger is released";
-    EXPECT_EQ(Ide(server).Debug("shop", "till"), kOk) << "the component is free for another IDE";
+    ExpectLetGoAfterAFailedSend(sleeper, "till");
 }
 
 }  // namespace

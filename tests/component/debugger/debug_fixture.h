@@ -110,6 +110,17 @@ protected:
 
     bool IsRegistered(Ide::Id id) const { return std::get<0>(ide.GetPackageComponentNames(id)) == kOk; }
 
+    // That one send to `gone` failed, and nothing else was tried: its debugger is released, and the component
+    // of "shop" that it debugged is free for another IDE.
+    void ExpectLetGoAfterAFailedSend(const Ide& gone, const std::string& component) {
+        const std::vector<std::string> trace = TakeTrace();
+        ASSERT_EQ(trace.size(), 1U);
+        EXPECT_TRUE(trace[0].starts_with("DBG_Connection::SendMessage - send failure, error  # "))
+            << trace[0];
+        EXPECT_EQ(gone.StartDebugging(), kFail) << "its debugger is released";
+        EXPECT_EQ(Ide(server).Debug("shop", component), kOk) << "the component is free for another IDE";
+    }
+
     HostMemoryCheck memoryCheck;
     DebugServer server;
     Ide ide{server};

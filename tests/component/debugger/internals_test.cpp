@@ -70,6 +70,15 @@ TEST_F(Internals, ADebuggerSendsClosingUntilItIsReleased) {
     EXPECT_EQ(debugger->SendClosing(9), kFail);
 }
 
+TEST_F(Internals, ADebuggerWhoseClosingCannotBeSentIsReleased) {
+    ASSERT_EQ(debugger->Connect(listener.Endpoint()), kOk);
+    listener.Accept();
+    listener.Reset();
+    for (int sent = 0; sent < 10'000 && Succeeded(debugger->SendClosing(9));) ++sent;
+    EXPECT_TRUE(debugger->IsClosed());
+    EXPECT_EQ(debugger->SendClosing(9), kFail);
+}
+
 TEST_F(Internals, ADebuggerAnswersToItsTwoInterfaceIdsOnly) {
     void* object = nullptr;
     for (const Guid& id :

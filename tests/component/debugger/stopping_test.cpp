@@ -154,6 +154,21 @@ TEST_F(Watchpoints, AWatchThatTheMachineCouldNotTakeIsAFailure) {
     });
 }
 
+// After a failed send the connection may be in any state, so nothing more is sent on it: the instance, whose
+// "total" changes on line 22, does not stop at line 12, and runs on without hooks.
+TEST_F(Watchpoints, AHitThatCannotBeSentLetsTheIdeGo) {
+    ScriptedInstance& instance = NewInstance();
+    instance.Call();
+    ASSERT_EQ(ide.SetWatchpoint(kInstance, 1, "total"), kOk);
+    ASSERT_EQ(ide.SetBreakpoints({CartLine(12)}), kOk);
+
+    const CallLog log = instance.Call([this] { ide.Listener().Reset(); });
+    EXPECT_EQ(log.lines, kWholeCall);
+    EXPECT_EQ(log.answers, Numbers{});
+    EXPECT_FALSE(instance.HasHooks());
+    ExpectLetGoAfterAFailedSend(ide, "cart");
+}
+
 TEST_F(Watchpoints, RemovingAnIdRemovesItFromEveryInstance) {
     StopAt(10);
     StopAt(10, kOtherInstance);
