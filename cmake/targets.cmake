@@ -96,20 +96,32 @@ function(vq_add_server name)
     set_tests_properties(stop_${name} PROPERTIES FIXTURES_CLEANUP ${name})
 endfunction()
 
-# vq_add_test(name SOURCES ... LINK ... LOADS ... [SERVERS ...] [THREADED]): a GoogleTest program.
-# A THREADED one also runs under ThreadSanitizer.
+# vq_add_test(name SOURCES ... LINK ... LOADS ... [SERVERS ...] [THREADED] [SUITES suite ...]): a GoogleTest
+# program. A THREADED one also runs under ThreadSanitizer. With SUITES, each of these test suites has a CTest
+# entry of its own, name.suite, so that long tests run side by side.
 function(vq_add_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "THREADED" "" "SOURCES;LINK;LOADS;SERVERS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "THREADED" "" "SOURCES;LINK;LOADS;SERVERS;SUITES")
     list(APPEND arg_LINK test_support GTest::gtest_main)
     add_executable(${name})
     _vq_configure(${name} PRIVATE)
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     if(CMAKE_CROSSCOMPILING)
         list(APPEND arg_SERVERS wine)
     endif()
-    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${arg_SERVERS}")
+    set(entries)
+    if(arg_SUITES)
+        foreach(suite IN LISTS arg_SUITES)
+            add_test(NAME ${name}.${suite} COMMAND ${name} --gtest_brief=1 --gtest_filter=${suite}.*)
+            list(APPEND entries ${name}.${suite})
+        endforeach()
+        # A suite that has been renamed would otherwise pass without a test.
+        set_tests_properties(${entries} PROPERTIES FAIL_REGULAR_EXPRESSION "PASSED  ] 0 tests")
+    else()
+        add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+        set(entries ${name})
+    endif()
+    set_tests_properties(${entries} PROPERTIES FIXTURES_REQUIRED "${arg_SERVERS}")
     if(arg_THREADED)
-        set_tests_properties(${name} PROPERTIES LABELS threaded)
+        set_tests_properties(${entries} PROPERTIES LABELS threaded)
         add_dependencies(threaded_tests ${name})
     endif()
 endfunction()

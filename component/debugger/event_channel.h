@@ -14,8 +14,8 @@
 namespace vq::kst {
 
 // A send to an IDE that has taken nothing of it for this long fails, as if the IDE had gone: one that has
-// stopped reading would otherwise hold up every thread that reports to its debugger. An IDE that keeps
-// reading, however slowly, is never cut off.
+// stopped reading would otherwise hold up every thread that reports to its debugger. An IDE that takes some
+// of it within each such span, however little, is never cut off.
 inline constexpr std::chrono::seconds kStalledSendLimit{5};
 
 // A socket that writes each of its failures to the machine's trace, and answers kFail for it.
