@@ -105,6 +105,33 @@ TEST_P(RealTransactions, AnswerTheLastIdentityValue) {
     EXPECT_EQ(identity, 2);
 }
 
+// The runtime may send the names of code 276 with their quote characters, and with quoting off they stand as
+// it sends them.
+TEST_P(RealTransactions, AnswerTheIdentityValueOfATableWhoseNameComesDelimited) {
+    const bool sqlite = GetParam() == Backend::Sqlite;
+    db_.ChangeDbParm("getIdentity='select max(&ColumnName) from &TableName'");
+    EXPECT_EQ(+db_.Request().identifierQuoteChar, 0);  // quoting is off
+    RunSql(db_, "create table \"Order Details\" (id integer)");
+    RunSql(db_, "insert into \"Order Details\" values (5)");
+    std::vector<std::pair<std::string, std::string>> names{{"\"Order Details\"", "id"},
+                                                           {"\"Order Details\"", "\"id\""}};
+    if (sqlite) {
+        names.insert(names.end(), {{"[Order Details]", "[id]"}, {"\"main\".\"Order Details\"", "id"}});
+    } else {
+        const std::string database = Query(db_, "select current_database()").at(0);
+        names.push_back({database + ".alice.\"Order Details\"", "id"});
+    }
+
+    for (const auto& [table, column] : names) {
+        std::int32_t identity = 0;
+        db_.Request().argument = &identity;
+        db_.Request().textArgument1 = db_.Keep(table);
+        db_.Request().textArgument2 = db_.Keep(column);
+        EXPECT_EQ(db_.Ask(Code::GetIdentityValue), 1) << Outcome(db_);
+        EXPECT_EQ(identity, 5) << table;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, RealTransactions, kEachBackend, testing::PrintToStringParamName());
 
 // PostgreSQL's driver takes the braces off a password but keeps them around a user name. So each of these
