@@ -14,7 +14,6 @@ using platform::Trimmed;
 
 constexpr auto npos = std::u16string_view::npos;
 constexpr std::u16string_view kPasswordWords[] = {u"password", u"pwd"};
-constexpr std::u16string_view kOdbcReservedCharacters = u"[]{}(),;?*=!@";
 
 struct Item {
     std::u16string_view key;
@@ -70,15 +69,22 @@ bool HoldsPassword(const Item& item) {
            });
 }
 
+// Some ODBC drivers keep the braces of a braced value as part of it: PostgreSQL's does in a user name, and
+// such a login fails. So a value goes bare wherever it reads back whole without them, whatever characters it
+// holds, a quote included.
+bool OdbcReadsBare(std::u16string_view value) {
+    return value.find(u';') == npos && !value.starts_with(u'{') && Trimmed(value) == value;
+}
+
+bool OthersReadBare(std::u16string_view value) {
+    return value.find_first_of(u";\"'") == npos && !value.starts_with(u'=') && Trimmed(value) == value;
+}
+
 }  // namespace
 
 std::u16string QuoteItemValue(std::u16string_view value, ProviderKind provider) {
     const bool odbc = provider == ProviderKind::Odbc;
-    // ODBC drivers take a quote as part of a bare value, and some keep the braces of a braced one as part
-    // of it (in a user name, say), so braces go only where ODBC reserves a character.
-    const bool plain = value.find_first_of(odbc ? kOdbcReservedCharacters : u";\"'") == npos &&
-                       !value.starts_with(u'=') && Trimmed(value) == value;
-    if (plain) return std::u16string(value);
+    if (odbc ? OdbcReadsBare(value) : OthersReadBare(value)) return std::u16string(value);
 
     const char16_t close = odbc ? u'}' : u'"';
     std::u16string quoted(1, odbc ? u'{' : u'"');

@@ -27,6 +27,20 @@ constexpr Enclosure kEnclosures[] = {
     {u"'", u"'"}, {u"\"", u"\""}, {u"`", u"`"}, {u"[", u"]"}, {u"/*", u"*/"}, {u"--", u"\n"},
 };
 
+// The length of the delimited identifier with which the text starts, up to the closing character that is not
+// doubled; 0 when it never closes, or encloses nothing.
+std::size_t DelimitedLength(std::u16string_view text, char16_t close) {
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        if (text[at] != close) continue;
+        if (at + 1 < text.size() && text[at + 1] == close) {
+            ++at;
+            continue;
+        }
+        return at > 1 ? at + 1 : 0;
+    }
+    return 0;
+}
+
 }  // namespace
 
 bool ContainsIgnoringCase(std::u16string_view text, std::u16string_view part) {
@@ -73,9 +87,13 @@ bool IsPlainIdentifier(std::u16string_view name) {
            std::ranges::all_of(name, [](char16_t c) { return ContinuesName(c) || c == u' '; });
 }
 
-bool IsBareIdentifier(std::u16string_view name) {
-    return !name.empty() && (StartsName(name.front()) || name.front() == u'#') &&
-           std::ranges::all_of(name, ContinuesName);
+std::size_t IdentifierLength(std::u16string_view text) {
+    if (text.starts_with(u'"')) return DelimitedLength(text, u'"');
+    if (text.starts_with(u'[')) return DelimitedLength(text, u']');
+    if (text.empty() || !(StartsName(text.front()) || text.front() == u'#')) return 0;
+    return std::find_if_not(text.begin() + 1, text.end(),
+                            [](char16_t c) { return ContinuesName(c) || c == u'@'; }) -
+           text.begin();
 }
 
 std::size_t SqlTokenLength(std::u16string_view sql) {

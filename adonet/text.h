@@ -43,9 +43,11 @@ std::int64_t LeadingInteger(std::u16string_view text);
 // Whether the name can stand in SQL without quote characters.
 bool IsPlainIdentifier(std::u16string_view name);
 
-// Stricter: whether a server reads the name, written without quote characters, as that one identifier and
-// nothing more. It holds no blank, and "#" may start it, as it does a temporary table's name.
-bool IsBareIdentifier(std::u16string_view name);
+// The length of the one identifier with which the text starts, as a server reads it and nothing more: 0 when
+// it starts with none. The identifier is either bare, holding no blank, with "#" allowed first, as in a
+// temporary table's name, and "@" after the first character; or complete between double quotes or brackets,
+// not empty, with the closing character doubled inside.
+std::size_t IdentifierLength(std::u16string_view text);
 
 // The length of the quoted text, delimited name, comment, word or other single character with which the
 // text starts. It must not be empty.

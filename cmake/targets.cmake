@@ -96,6 +96,16 @@ function(vq_add_server name)
     set_tests_properties(stop_${name} PROPERTIES FIXTURES_CLEANUP ${name})
 endfunction()
 
+# Adds the CTest entry `name`, which runs the GoogleTest program `program` with the arguments that follow.
+# An entry that runs no test fails: GoogleTest passes a filter that matches nothing.
+function(_vq_add_gtest_entry name program)
+    add_test(NAME ${name} COMMAND ${program} --gtest_brief=1 ${ARGN})
+    get_target_property(fixtures ${program} VQ_TEST_FIXTURES)
+    set_tests_properties(${name} PROPERTIES
+        FAIL_REGULAR_EXPRESSION "\\] 0 tests from 0 test suites ran\\."
+        FIXTURES_REQUIRED "${fixtures}")
+endfunction()
+
 # vq_add_test(name SOURCES ... LINK ... LOADS ... [SERVERS ...] [THREADED] [SUITES suite ...]): a GoogleTest
 # program. A THREADED one also runs under ThreadSanitizer. With SUITES, each of these test suites has a CTest
 # entry of its own, name.suite, so that long tests run side by side.
@@ -107,23 +117,29 @@ function(vq_add_test name)
     if(CMAKE_CROSSCOMPILING)
         list(APPEND arg_SERVERS wine)
     endif()
+    set_target_properties(${name} PROPERTIES VQ_TEST_FIXTURES "${arg_SERVERS}")
     set(entries)
     if(arg_SUITES)
         foreach(suite IN LISTS arg_SUITES)
-            add_test(NAME ${name}.${suite} COMMAND ${name} --gtest_brief=1 --gtest_filter=${suite}.*)
+            _vq_add_gtest_entry(${name}.${suite} ${name} --gtest_filter=${suite}.*)
             list(APPEND entries ${name}.${suite})
         endforeach()
-        # A suite that has been renamed would otherwise pass without a test.
-        set_tests_properties(${entries} PROPERTIES FAIL_REGULAR_EXPRESSION "PASSED  ] 0 tests")
     else()
-        add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+        _vq_add_gtest_entry(${name} ${name})
         set(entries ${name})
     endif()
-    set_tests_properties(${entries} PROPERTIES FIXTURES_REQUIRED "${arg_SERVERS}")
     if(arg_THREADED)
         set_tests_properties(${entries} PROPERTIES LABELS threaded)
         add_dependencies(threaded_tests ${name})
     endif()
+endfunction()
+
+# vq_add_test_run(name PROGRAM program FILTER pattern [ENVIRONMENT name=value ...]): one more run of a
+# program of vq_add_test, of the tests that a GoogleTest filter selects, with the servers that it needs.
+function(vq_add_test_run name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PROGRAM;FILTER" "ENVIRONMENT")
+    _vq_add_gtest_entry(${name} ${arg_PROGRAM} --gtest_filter=${arg_FILTER})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
 endfunction()
 
 # vq_add_fuzzer(name SOURCES ... LINK ... LOADS ...): a libFuzzer target, built by the fuzz preset only.

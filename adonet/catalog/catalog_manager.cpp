@@ -48,7 +48,7 @@ const char16_t* CatalogManager::GetCatalogOwner() const {
 }
 
 std::u16string CatalogManager::QualifiedName(std::u16string_view catalogTable) const {
-    if (quoteChar_ == 0) RequireBareName(catalogOwner_);
+    if (quoteChar_ == 0) RequireBareName(catalogOwner_, NameForm::Owner);
     std::u16string prefix = catalogOwner_.empty() ? u"" : DelimitName(catalogOwner_, quoteChar_) + u'.';
     return prefix.append(catalogTable);
 }

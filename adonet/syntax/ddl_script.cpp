@@ -51,12 +51,16 @@ HRESULT EmitScript(DbRequest& request, const std::function<DdlScript()>& build) 
 }
 
 std::u16string DdlNames::Name(std::u16string_view name) const {
-    if (quote == 0 && checksBareNames) RequireBareName(name);
-    return DelimitName(name, quote);
+    return Written(name, NameForm::Name);
 }
 
 std::u16string DdlNames::Owner(std::u16string_view owner) const {
-    return syntax.Flags.OwnerQualifiedNames && !owner.empty() ? Name(owner) : u"";
+    return syntax.Flags.OwnerQualifiedNames && !owner.empty() ? Written(owner, NameForm::Owner) : u"";
+}
+
+std::u16string DdlNames::Written(std::u16string_view name, NameForm form) const {
+    if (quote == 0 && checksBareNames) RequireBareName(name, form);
+    return DelimitName(name, quote);
 }
 
 void DdlNames::BindTable(TemplateRenderer& renderer, const TableRecord& table) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "adonet/messages.h"
+#include "adonet/syntax/sql_text.h"
 #include "adonet/syntax/statement_writer.h"
 #include "adonet/syntax/syntax_record.h"
 #include "adonet/syntax/template_renderer.h"
@@ -43,6 +44,9 @@ struct DdlNames {
 
     // Binds &TableOwner and &TableName.
     void BindTable(TemplateRenderer& renderer, const TableRecord& table) const;
+
+private:
+    std::u16string Written(std::u16string_view name, NameForm form) const;
 };
 
 // The rest throw BuildError for what is missing.

@@ -17,11 +17,26 @@ std::u16string DelimitName(std::u16string_view name, char16_t quote) {
 
 namespace {
 
+constexpr std::size_t MaxPartsOf(NameForm form) {
+    switch (form) {
+    case NameForm::Name: return 1;
+    case NameForm::Owner: return 2;
+    case NameForm::OwnerAndName: return 3;
+    }
+    return 1;
+}
+
 bool IsBare(std::u16string_view name, NameForm form) {
     if (name.empty()) return true;
-    const std::size_t dot = form == NameForm::OwnerAndName ? name.find(u'.') : name.npos;
-    if (dot == name.npos) return IsBareIdentifier(name);
-    return IsBareIdentifier(name.substr(0, dot)) && IsBareIdentifier(name.substr(dot + 1));
+    for (std::size_t part = 0; part < MaxPartsOf(form); ++part) {
+        const std::size_t length = IdentifierLength(name);
+        if (length == 0) return false;
+        name.remove_prefix(length);
+        if (name.empty()) return true;
+        if (!name.starts_with(u'.')) return false;
+        name.remove_prefix(1);
+    }
+    return false;
 }
 
 }  // namespace

@@ -12,11 +12,16 @@ namespace vq::ado {
 // The name between two quote characters, with any inside it doubled. The bare name when `quote` is 0.
 std::u16string DelimitName(std::u16string_view name, char16_t quote);
 
-enum class NameForm { Name, OwnerAndName };
+// What a name stands for, which says how many parts, joined by dots, it may have.
+enum class NameForm {
+    Name,          // one, as a table, column, index or key has
+    Owner,         // up to two, such as db.dbo
+    OwnerAndName,  // up to three, such as db.dbo.t: a table that carries its owner
+};
 
-// Throws BuildError, which names it, for a name that cannot stand in a statement without quote characters,
-// since it could change what the statement does. An empty name passes. In the form OwnerAndName one dot
-// may part an owner from the name.
+// Throws BuildError, which names it, for a name that cannot stand in a statement without the quote characters
+// that quoting would add, since it could change what the statement does. Each part must be one identifier
+// (IdentifierLength), bare or delimited already by the caller. An empty name passes.
 void RequireBareName(std::u16string_view name, NameForm form = NameForm::Name);
 
 // The text as the runtime makes it fit to stand between single quotes. Throws std::bad_alloc when the

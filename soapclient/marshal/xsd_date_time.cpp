@@ -20,9 +20,14 @@ namespace {
 
 namespace chrono = std::chrono;
 
-// The years that a Windows file time can stand for. Moments outside them are not converted on any system.
-constexpr int kFirstYear = 1601;
-constexpr int kLastYear = 30827;
+using Moment = chrono::sys_time<chrono::milliseconds>;
+
+// The moments that a Windows file time can stand for: a signed 64-bit count of 100-nanosecond units from the
+// start of 1601, which ends in September 30828. Moments outside them are not converted on any system.
+using FileTimeUnits = chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+constexpr auto kFileTimeStart = chrono::sys_days(chrono::year(1601) / 1 / 1);
+constexpr Moment kFirstMoment = kFileTimeStart;
+constexpr Moment kLastMoment = chrono::floor<chrono::milliseconds>(kFileTimeStart + FileTimeUnits::max());
 
 // The seconds to the nearest millisecond, but never rounded up into the next second.
 chrono::milliseconds ToMilliseconds(double seconds) {
@@ -50,21 +55,25 @@ void PlaceOnFixedDate(CalendarTime& time) {
     time.day = 2;
 }
 
-// The same moment on a clock that is `offset` ahead.
+bool IsFileTime(Moment moment) {
+    return moment >= kFirstMoment && moment <= kLastMoment;
+}
+
+// The same moment on a clock that is `offset` ahead, when both moments are ones that a file time can hold.
 std::optional<CalendarTime> Shift(const CalendarTime& parts, chrono::seconds offset) {
-    if (!IsWithin(parts.year, kFirstYear, kLastYear) || !IsWithin(parts.month, 1, 12) ||
-        !IsWithin(parts.day, 1, 31) || !IsWithin(parts.hour, 0, 23) || !IsWithin(parts.minute, 0, 59) ||
-        !(parts.seconds >= 0 && parts.seconds < 60))
+    if (!IsWithin(parts.month, 1, 12) || !IsWithin(parts.day, 1, 31) || !IsWithin(parts.hour, 0, 23) ||
+        !IsWithin(parts.minute, 0, 59) || !(parts.seconds >= 0 && parts.seconds < 60))
         return std::nullopt;
     const chrono::year_month_day givenDate = chrono::year(parts.year) / parts.month / parts.day;
     if (!givenDate.ok()) return std::nullopt;
 
-    const auto moment = chrono::sys_days(givenDate) + chrono::hours(parts.hour) +
-                        chrono::minutes(parts.minute) + ToMilliseconds(parts.seconds) + offset;
+    const Moment given = chrono::sys_days(givenDate) + chrono::hours(parts.hour) +
+                         chrono::minutes(parts.minute) + ToMilliseconds(parts.seconds);
+    const Moment moment = given + offset;
+    if (!IsFileTime(given) || !IsFileTime(moment)) return std::nullopt;
     const auto midnight = chrono::floor<chrono::days>(moment);
     const chrono::year_month_day date(midnight);
     const chrono::hh_mm_ss time(moment - midnight);
-    if (!IsWithin(static_cast<int>(date.year()), kFirstYear, kLastYear)) return std::nullopt;
     return CalendarTime{static_cast<std::int16_t>(static_cast<int>(date.year())),
                         static_cast<std::int16_t>(static_cast<unsigned>(date.month())),
                         static_cast<std::int16_t>(static_cast<unsigned>(date.day())),
@@ -170,7 +179,7 @@ private:
 
 }  // namespace
 
-// A year before 1 has a minus and then four digits or more, as a later one has.
+// A negative year has a minus and then four digits or more, as a positive one has. The year 0 is 0000.
 std::string FormatXsdDate(const CalendarTime& date) {
     std::array<char, 24> text{};
     const int length = std::snprintf(text.data(), text.size(), "%s%04d-%02d-%02d", date.year < 0 ? "-" : "",

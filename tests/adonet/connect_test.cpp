@@ -80,10 +80,37 @@ TEST(ConnectionText, QuotesValuesThatWouldAddItems) {
     EXPECT_EQ(ConnectionText(kOdbc + "DataSource='{a'", hostile),
               "DSN={{a};UID={ ann};PWD={x\"}};Encrypt=no};");
     EXPECT_EQ(ConnectionText(kOdbc + "DataSource='a=b'", {"o'brien", "\"x@y\""}),
-              "DSN={a=b};UID=o'brien;PWD={\"x@y\"};");
+              "DSN=a=b;UID=o'brien;PWD=\"x@y\";");
     EXPECT_EQ(ConnectionText(kOleDb + "DataSource='o''k',Database='=b'", hostile),
               R"(Data Source="o'k";Initial Catalog="=b";User ID=" ann";Password="x""};Encrypt=no";)");
     EXPECT_EQ(ConnectionText(kOleDb + "DataLink='a;b.udl'", hostile), R"(File Name="a;b.udl")");
+}
+
+// Some ODBC drivers keep the braces around a user name, so ODBC values are braced only where they could not
+// be read back without them.
+TEST(ConnectionText, BracesAnOdbcValueOnlyWhereItCouldNotBeReadBackBare) {
+    const struct {
+        std::string user, text;
+    } cases[] = {
+        {"app@server", "UID=app@server;"},
+        {"o'brien", "UID=o'brien;"},
+        {"say\"hi", "UID=say\"hi;"},
+        {"[a](b),c?d*e=f!g", "UID=[a](b),c?d*e=f!g;"},
+        {"=a", "UID==a;"},
+        {"a}b{", "UID=a}b{;"},
+        {"a;b", "UID={a;b};"},
+        {"{a}", "UID={{a}}};"},
+        {" a", "UID={ a};"},
+        {"a\t", "UID={a\t};"},
+    };
+    for (const auto& [user, text] : cases)
+        EXPECT_EQ(ConnectionText(kOdbc + "PROVIDERSTRING='Driver=d'", {user, ""}), text + "Driver=d") << user;
+    EXPECT_EQ(ConnectionText(kOdbc + "DataSource='d@b',Database='x'", {"ann", "p!w@d;x"}),
+              "DSN=d@b;UID=ann;PWD={p!w@d;x};");
+
+    // The other providers quote as before.
+    EXPECT_EQ(ConnectionText(kSqlClient + "DataSource='s'", {"app@server", "=a"}),
+              "Data Source=s;User ID=app@server;Password=\"=a\";MultipleActiveResultSets=true;");
 }
 
 TEST(Connect, HandsTheSettingsToTheBridge) {

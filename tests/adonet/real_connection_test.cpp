@@ -105,23 +105,58 @@ TEST_P(RealTransactions, AnswerTheLastIdentityValue) {
     EXPECT_EQ(identity, 2);
 }
 
+// The runtime may send the names of code 276 with their quote characters, and with quoting off they stand as
+// it sends them.
+TEST_P(RealTransactions, AnswerTheIdentityValueOfATableWhoseNameComesDelimited) {
+    const bool sqlite = GetParam() == Backend::Sqlite;
+    db_.ChangeDbParm("getIdentity='select max(&ColumnName) from &TableName'");
+    EXPECT_EQ(+db_.Request().identifierQuoteChar, 0);  // quoting is off
+    RunSql(db_, "create table \"Order Details\" (id integer)");
+    RunSql(db_, "insert into \"Order Details\" values (5)");
+    std::vector<std::pair<std::string, std::string>> names{{"\"Order Details\"", "id"},
+                                                           {"\"Order Details\"", "\"id\""}};
+    if (sqlite) {
+        names.insert(names.end(), {{"[Order Details]", "[id]"}, {"\"main\".\"Order Details\"", "id"}});
+    } else {
+        const std::string database = Query(db_, "select current_database()").at(0);
+        names.push_back({database + ".alice.\"Order Details\"", "id"});
+    }
+
+    for (const auto& [table, column] : names) {
+        std::int32_t identity = 0;
+        db_.Request().argument = &identity;
+        db_.Request().textArgument1 = db_.Keep(table);
+        db_.Request().textArgument2 = db_.Keep(column);
+        EXPECT_EQ(db_.Ask(Code::GetIdentityValue), 1) << Outcome(db_);
+        EXPECT_EQ(identity, 5) << table;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, RealTransactions, kEachBackend, testing::PrintToStringParamName());
 
-TEST(PostgresLogin, NeedsTheRightPasswordWhateverItHolds) {
+// PostgreSQL's driver takes the braces off a password but keeps them around a user name. So each of these
+// logs in only because its user name goes bare, whatever ODBC might reserve in it, and its password is
+// braced only where it must be.
+TEST(PostgresLogin, NeedsTheRightPasswordWhateverTheLoginHolds) {
     RealDb db(Backend::Postgres);
-    const DbLogin login{"o'brien_" + Query(db, "select current_database()").at(0), " a;Port=1}{\"b"};
-    DbTransaction other;
-    other.Connect(db.DbParm(), db.Login(u"admin"));
-    RunSql(other, "create user \"" + login.user + "\" password '" + login.password + "'");
+    const DbLogin logins[] = {
+        {"o'brien", "pw"}, {"say\"hi", "pw"}, {"app@server", "pw"}, {"a!b", "pw"},
+        {"a*b", "pw"},     {"a?b", "pw"},     {"a=b", "pw"},        {"f(x)", "pw"},
+        {"a[1]", "pw"},    {"a,b", "pw"},     {"carol", "p!w@d;x"}, {"dave", " a;Port=1}{\"b"},
+    };
+    for (const auto& [name, password] : logins) {
+        const DbLogin login{db.database.MakeUser(name, password), password};
+        DbTransaction other;
+        other.Connect(db.DbParm(), {login.user, "wrong"});
+        EXPECT_THAT(other.Message(),
+                    HasSubstr("password authentication failed for user \"" + login.user + '"'));
+        EXPECT_EQ(other.Request().sqlCode, SqlCode::Error);
+        EXPECT_FALSE(other.Request().connection);
 
-    other.Connect(db.DbParm(), {login.user, "a"});
-    EXPECT_THAT(other.Message(), HasSubstr("password authentication failed"));
-    EXPECT_EQ(other.Request().sqlCode, SqlCode::Error);
-    EXPECT_FALSE(other.Request().connection);
-
-    other.Connect(db.DbParm(), login);
-    ASSERT_EQ(Outcome(other), "0");
-    EXPECT_EQ(Query(other, "select current_user"), Rows{login.user});
+        other.Connect(db.DbParm(), login);
+        ASSERT_EQ(Outcome(other), "0") << login.user;
+        EXPECT_EQ(Query(other, "select current_user"), Rows{login.user});
+    }
 }
 
 TEST(PostgresSession, SendsANoticeToTheCallback) {

@@ -32,6 +32,13 @@ void RunAsAdmin(const std::string& sql) {
     SQLDisconnect(connection.Get());
 }
 
+// Between the two enclosing characters, each one inside doubled.
+std::string Enclosed(std::string_view text, char enclosure) {
+    std::string enclosed(1, enclosure);
+    for (const char c : text) enclosed.append(c == enclosure ? 2 : 1, c);
+    return enclosed += enclosure;
+}
+
 }  // namespace
 
 void PrintTo(Backend backend, std::ostream* out) {
@@ -45,7 +52,9 @@ TestDatabase::TestDatabase(Backend backend)
 }
 
 TestDatabase::~TestDatabase() {
-    if (backend_ == Backend::Postgres) RunAsAdmin("drop database " + name_ + " with (force)");
+    if (backend_ != Backend::Postgres) return;
+    RunAsAdmin("drop database " + name_ + " with (force)");
+    for (const std::string& user : users_) RunAsAdmin("drop role " + Enclosed(user, '"'));
 }
 
 std::u16string TestDatabase::Password() const {
@@ -60,6 +69,13 @@ std::u16string TestDatabase::ProviderString() const {
 
 std::u16string TestDatabase::DbParm() const {
     return u"Namespace='System.Data.Odbc',PROVIDERSTRING='" + ProviderString() + u"'";
+}
+
+std::string TestDatabase::MakeUser(std::string_view name, std::string_view password) {
+    const std::string user = std::string(name) + "_" + name_;
+    RunAsAdmin("create role " + Enclosed(user, '"') + " login password " + Enclosed(password, '\''));
+    users_.push_back(user);
+    return user;
 }
 
 void TestDatabase::DropConnections() const {

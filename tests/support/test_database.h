@@ -3,6 +3,8 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tests/support/environment.h"
 
@@ -35,10 +37,16 @@ public:
     // PostgreSQL only: the server ends every connection to this database, as if it had gone away.
     void DropConnections() const;
 
+    // PostgreSQL only: a user who may log in with this password, and who goes with the database. Her name is
+    // `name`, "_" and the database's name, since users are the server's and other tests run beside this
+    // one. Any character may stand in either text.
+    std::string MakeUser(std::string_view name, std::string_view password);
+
 private:
     Backend backend_;
     ScratchFolder folder_;
     std::string name_;
+    std::vector<std::string> users_;
 };
 
 }  // namespace vq::test

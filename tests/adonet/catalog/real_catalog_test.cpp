@@ -155,6 +155,26 @@ TEST_P(RealCatalog, ATableNameThatWouldRunMoreSqlIsRefused) {
     EXPECT_THAT(Query(db_, "select count(*) from plain_1"), ElementsAre("0"));
 }
 
+// With quoting off, a name that the runtime sends delimited stands as it comes, and the server reads it as
+// that one name, whatever it holds. PostgreSQL has no brackets: it refuses the statement whole.
+TEST_P(RealCatalog, ATableNameThatComesDelimitedIsThatOneName) {
+    const bool sqlite = GetParam() == Backend::Sqlite;
+    const std::string injection = "t (x int); create table injected (y int); create table u";
+    for (const std::string& name :
+         {"\"a b\"" + std::string(), "\"" + injection + "\"", "[" + injection + "2]"}) {
+        TableSketch table(db_, owner_, name, {{"\"c d\""}});
+        table.SendInList(Code::CreateTable);
+        const Rows statements = db_.TakeStatements();
+        ASSERT_EQ(statements.size(), 1U) << Outcome(db_);
+        EXPECT_EQ(db_.Execute(statements[0]) == ReturnCode::Success, sqlite || name.starts_with('"'))
+            << statements[0] << ": " << Outcome(db_);
+    }
+    EXPECT_THAT(Query(db_, "select \"c d\" from \"a b\""), testing::IsEmpty());
+    EXPECT_THAT(Query(db_, sqlite ? "select count(*) from sqlite_master where name = 'injected'"
+                                  : "select count(*) from pg_tables where tablename = 'injected'"),
+                ElementsAre("0"));
+}
+
 INSTANTIATE_TEST_SUITE_P(, RealCatalog, kEachBackend, testing::PrintToStringParamName());
 
 TEST(CatalogOnPostgres, UserWhoMayNotCreateTablesIsWarnedAndWorksWithoutIt) {

@@ -193,37 +193,139 @@ TEST(Ddl, RefusesAnIncompleteRequestAndLeavesNoStatement) {
     }
 }
 
-// With quoting off a name stands bare in the statement, so one that the server would not read as that one
-// identifier could run other SQL. Such a request is refused, and nothing is generated or sent.
-TEST(Ddl, RefusesANameThatCannotStandBareWhileQuotingIsOff) {
-    const std::string odd = "t (x int); create table injected (y int); create table u";
-    ScriptedDb db(kSqlServer);
-    TableSketch plain(db, "dbo", "t", {{"a"}});
-    TableSketch oddTable(db, "dbo", odd, {{"a"}});
-    TableSketch oddOwner(db, "o'k", "t", {{"a"}});
-    TableSketch oddColumn(db, "dbo", "t", {{"a b"}});
-    plain.AddIndex("i-x");
-    const std::pair<std::function<void()>, std::string> cases[] = {
-        {[&] { oddTable.SendInList(Code::CreateTable); }, odd},
-        {[&] { oddTable.SendInList(Code::DropTable); }, odd},
-        {[&] { oddOwner.SendInList(Code::CreateTable); }, "o'k"},
-        {[&] { oddColumn.SendInList(Code::AddColumns); }, "a b"},
-        {[&] { plain.SendInList(Code::CreateIndex); }, "i-x"},
-        {[&] { SendKey(db, Code::ChangePrimaryKey, &plain.PrimaryKey("k;", {1})); }, "k;"},
-        {[&] { SendKeys(db, Code::ChangeForeignKeys, {plain.ForeignKey("f", {1}, "dbo", "r)")}); }, "r)"},
-        {[&] { SendKeys(db, Code::ChangeForeignKeys, {plain.ForeignKey("f", {1}, "d.o", "r")}); }, "d.o"},
-    };
-    for (const auto& [send, name] : cases) {
-        send();
-        EXPECT_EQ(Outcome(db),
-                  "999 The name \"" + name +
-                      "\" cannot stand in a statement without quote characters, and quoting is off.");
-        EXPECT_EQ(db.TakeStatements(), Rows{}) << name;
-    }
+// Where a test puts the name that it tries.
+enum class Place {
+    Table,
+    Owner,
+    Column,
+    Index,
+    Key,
+    ReferencedOwner,
+    ReferencedTable,
+    IdentityTable,
+    IdentityColumn
+};
 
-    TableSketch temporary(db, "dbo", "#t$1", {{"_a"}});
-    temporary.SendInList(Code::CreateTable);
-    EXPECT_EQ(db.TakeStatements(), Rows{"CREATE TABLE dbo.#t$1 (_a int NOT NULL )"});
+// The statements that a request writes or sends with the name in that place, and then its outcome unless it
+// succeeds.
+Rows StatementsWithNameAt(Place place, const std::string& name) {
+    ScriptedDb db(kSqlServer, "getIdentity='select max(&ColumnName) from &TableName'");
+    const auto at = [&](Place where, std::string_view usual) {
+        return where == place ? name : std::string(usual);
+    };
+    const std::string owner = at(Place::Owner, "dbo");
+    const std::string column = at(Place::Column, "a");
+    TableSketch table(db, owner, at(Place::Table, "t"), {{column}});
+    Rows statements;
+    switch (place) {
+    case Place::Index:
+        table.AddIndex(name);
+        table.SendInList(Code::CreateIndex);
+        break;
+    case Place::Key: SendKey(db, Code::ChangePrimaryKey, &table.PrimaryKey(name, {1})); break;
+    case Place::ReferencedOwner:
+    case Place::ReferencedTable:
+        SendKeys(
+            db, Code::ChangeForeignKeys,
+            {table.ForeignKey("f", {1}, at(Place::ReferencedOwner, "dbo"), at(Place::ReferencedTable, "r"))});
+        break;
+    case Place::IdentityTable:
+    case Place::IdentityColumn: {
+        std::int32_t value = 0;
+        db.Request().argument = &value;
+        db.Request().textArgument1 = db.Keep(at(Place::IdentityTable, "t"));
+        db.Request().textArgument2 = db.Keep(at(Place::IdentityColumn, "id"));
+        db.Send(Code::GetIdentityValue);
+        for (const BridgeCall& call : db.bridge.CallsTo(Slot::ExecuteScalar))
+            statements.push_back(platform::Utf16ToUtf8(call.arguments.at(0).Text()));
+        db.Request().argument = nullptr;
+        break;
+    }
+    default: table.SendInList(Code::CreateTable);
+    }
+    for (const std::string& statement : db.TakeStatements()) statements.push_back(statement);
+    if (db.Request().returnCode != ReturnCode::Success) statements.push_back(Outcome(db));
+    return statements;
+}
+
+// With quoting off a name stands in the statement as the request gives it, so one that the server would not
+// read as that name alone could run other SQL. Such a request is refused, and nothing is generated or sent.
+// A name is made of parts joined by dots, each of them one identifier: bare, or delimited by the caller. An
+// owner may have two parts, a table that carries its owner three, and any other name one.
+TEST(Ddl, TakesOnlyNamesMadeOfWholeIdentifiersWhileQuotingIsOff) {
+    const std::string injection = "t (x int); create table injected (y int); create table u";
+    const std::string refused = "refused";
+    const struct {
+        Place place;
+        std::string name, statement;
+    } cases[] = {
+        {Place::Table, "#t$1", "CREATE TABLE dbo.#t$1 (a int NOT NULL )"},
+        {Place::Table, "a@b", "CREATE TABLE dbo.a@b (a int NOT NULL )"},
+        {Place::Table, "\"a b\"", "CREATE TABLE dbo.\"a b\" (a int NOT NULL )"},
+        {Place::Table, "[a b]", "CREATE TABLE dbo.[a b] (a int NOT NULL )"},
+        {Place::Table, "\"a\"\"b\"", "CREATE TABLE dbo.\"a\"\"b\" (a int NOT NULL )"},
+        {Place::Table, "[a]]b]", "CREATE TABLE dbo.[a]]b] (a int NOT NULL )"},
+        {Place::Table, "[a\"b]", "CREATE TABLE dbo.[a\"b] (a int NOT NULL )"},
+        {Place::Table, "\"" + injection + "\"", "CREATE TABLE dbo.\"" + injection + "\" (a int NOT NULL )"},
+        {Place::Table, injection, refused},
+        {Place::Table, "a b", refused},
+        {Place::Table, "t;", refused},
+        {Place::Table, "(t)", refused},
+        {Place::Table, "a,b", refused},
+        {Place::Table, "t--", refused},
+        {Place::Table, "t/*", refused},
+        {Place::Table, "@a", refused},
+        {Place::Table, "db.t", refused},
+        {Place::Table, "\"db\".\"t\"", refused},
+        {Place::Table, "\"\"", refused},
+        {Place::Table, "[]", refused},
+        {Place::Table, "\"a", refused},
+        {Place::Table, "\"a\"\"", refused},
+        {Place::Table, "\"a\"b\"", refused},
+        {Place::Table, "[a]]", refused},
+        {Place::Table, "[a]b]", refused},
+        {Place::Table, "\"a\" ", refused},
+        {Place::Table, " a", refused},
+        {Place::Owner, "db.dbo", "CREATE TABLE db.dbo.t (a int NOT NULL )"},
+        {Place::Owner, "\"my db\".[dbo]", "CREATE TABLE \"my db\".[dbo].t (a int NOT NULL )"},
+        {Place::Owner, "db.dbo.x", refused},
+        {Place::Owner, "db..dbo", refused},
+        {Place::Owner, "db.", refused},
+        {Place::Owner, ".dbo", refused},
+        {Place::Owner, "db. dbo", refused},
+        {Place::Owner, "o'k", refused},
+        {Place::Column, "[a b]", "CREATE TABLE dbo.t ([a b] int NOT NULL )"},
+        {Place::Column, "a@b", "CREATE TABLE dbo.t (a@b int NOT NULL )"},
+        {Place::Column, "a b", refused},
+        {Place::Column, "t.a", refused},
+        {Place::Index, "\"i-x\"", "CREATE INDEX \"i-x\" ON dbo.t (a )"},
+        {Place::Index, "i-x", refused},
+        {Place::Key, "[k;]", "ALTER TABLE dbo.t ADD CONSTRAINT [k;] PRIMARY KEY NONCLUSTERED (a)"},
+        {Place::Key, "k;", refused},
+        {Place::ReferencedOwner, "db.dbo",
+         "ALTER TABLE dbo.t ADD CONSTRAINT f FOREIGN KEY (a) REFERENCES db.dbo.r"},
+        {Place::ReferencedOwner, "db.dbo.x", refused},
+        {Place::ReferencedTable, "\"r)\"",
+         "ALTER TABLE dbo.t ADD CONSTRAINT f FOREIGN KEY (a) REFERENCES dbo.\"r)\""},
+        {Place::ReferencedTable, "r)", refused},
+        {Place::ReferencedTable, "dbo.r", refused},
+        {Place::IdentityTable, "\"Order Details\"", "select max(id) from \"Order Details\""},
+        {Place::IdentityTable, "dbo.t", "select max(id) from dbo.t"},
+        {Place::IdentityTable, "db.dbo.[t 1]", "select max(id) from db.dbo.[t 1]"},
+        {Place::IdentityTable, "\"main\".\"t\"", "select max(id) from \"main\".\"t\""},
+        {Place::IdentityTable, "a.db.dbo.t", refused},
+        {Place::IdentityTable, "t; drop table x", refused},
+        {Place::IdentityColumn, "\"id\"", "select max(\"id\") from t"},
+        {Place::IdentityColumn, "i.d", refused},
+    };
+    for (const auto& [place, name, statement] : cases) {
+        const std::string expected =
+            statement != refused
+                ? statement
+                : "999 The name \"" + name +
+                      "\" cannot stand in a statement without quote characters, and quoting is off.";
+        EXPECT_EQ(StatementsWithNameAt(place, name), Rows{expected}) << name;
+    }
 }
 
 TEST(Ddl, LeavesNoStatementWhenTheRuntimeRunsOutOfMemory) {
@@ -280,29 +382,6 @@ TEST(IdentityTemplate, IsFilledInWithDelimitedAndEscapedNames) {
     }
 }
 
-TEST(IdentityTemplate, TakesOnlyBareNamesWhileQuotingIsOff) {
-    const std::string refused = " cannot stand in a statement without quote characters, and quoting is off.";
-    const struct {
-        std::string table, column, expected, outcome;
-    } cases[] = {
-        {"dbo.t", "id", "select max(id) from dbo.t", "0"},
-        {"t; drop table x", "id", "", "999 The name \"t; drop table x\"" + refused},
-        {"t", "i.d", "", "999 The name \"i.d\"" + refused},
-    };
-    for (const auto& [table, column, expected, outcome] : cases) {
-        ScriptedDb db(kSqlServer, "getIdentity='select max(&ColumnName) from &TableName'");
-        std::int32_t value = 0;
-        db.Request().argument = &value;
-        db.Request().textArgument1 = db.Keep(table);
-        db.Request().textArgument2 = db.Keep(column);
-        db.Send(Code::GetIdentityValue);
-
-        const std::vector<BridgeCall> calls = db.bridge.CallsTo(Slot::ExecuteScalar);
-        EXPECT_EQ(calls.empty() ? "" : platform::Utf16ToUtf8(calls[0].arguments[0].Text()), expected);
-        EXPECT_EQ(Outcome(db), outcome);
-    }
-}
-
 std::string CatalogOwnerOf(DbTransaction& db) {
     db.Send(Code::GetCatalogOwner);
     const auto* owner = db.Request().ResultAs<const char16_t>();
@@ -352,6 +431,19 @@ TEST(CatalogOwner, ThatCannotStandBareRefusesCatalogStatementsWhileQuotingIsOff)
     EXPECT_EQ(statements.size(), 2U);
     for (const std::string& statement : statements)
         EXPECT_NE(statement.find("\"o'k\".vqcat"), std::string::npos) << statement;
+}
+
+TEST(CatalogOwner, MayHaveTwoPartsOrBeDelimitedWhileQuotingIsOff) {
+    for (const std::string owner : {"db.dbo", "\"my db\".[dbo]"}) {
+        ScriptedDb db(kSqlServer, "VQCatalogOwner='" + owner + "'");
+        TableSketch table(db, "ann", "t", {{"a"}});
+        table.SendInList(Code::SaveTableAttributes);
+        EXPECT_EQ(Outcome(db), "0");
+        const Rows statements = db.TakeStatements();
+        EXPECT_EQ(statements.size(), 2U);
+        for (const std::string& statement : statements)
+            EXPECT_NE(statement.find(owner + ".vqcat"), std::string::npos) << statement;
+    }
 }
 
 }  // namespace

@@ -114,6 +114,12 @@ TEST_F(Parameters, WithoutThoseNamesTheReturnValueIsTheFirstChildThatIsNoOutput)
         EXPECT_EQ(std::pair(outcome.result, out), std::pair(expected.result, expected.out))
             << expected.response;
     }
+
+    Value both = 1;
+    const Outcome outcome =
+        Call("long f(ref long b)", "([in, out] xsd:int b) return xsd:int r", {Ref(both)}, "<b>2</b>");
+    EXPECT_EQ(std::pair(outcome.result, both), std::pair(kNull, Value(2)))
+        << "an in/out parameter claims its element";
 }
 
 TEST_F(Parameters, AReturnValueThatDoesNotConvertIsAnError) {

@@ -1,6 +1,8 @@
 // The forms and the limits of single values. CTest runs this program at UTC+05:30.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -8,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/local_time.h"
 #include "standins/runtime/type.h"
 #include "tests/support/offline_service.h"
 
@@ -205,6 +208,7 @@ TEST_F(ValueTexts, DatesBelongToNoZone) {
 
 TEST_F(ValueTexts, YearsBeyondFourDigitsAndBeforeTheFirstHaveTheirSchemaForm) {
     const std::vector<std::pair<Value, std::string>> dates = {{Date{12005, 3, 7}, "12005-03-07"},
+                                                              {Date{0, 1, 2}, "0000-01-02"},
                                                               {Date{-5, 1, 2}, "-0005-01-02"},
                                                               {Date{-32768, 1, 1}, "-32768-01-01"}};
     const std::vector<std::pair<Value, std::string>> dateTimes = {
@@ -221,8 +225,11 @@ TEST_F(ValueTexts, YearsBeyondFourDigitsAndBeforeTheFirstHaveTheirSchemaForm) {
     }
 }
 
-// CTest also runs this west of UTC, where the last hours of a year are written in UTC in the next one.
-TEST_F(ValueTexts, EveryYearOfTheRuntimeComesBackAsItWent) {
+// CTest runs these at UTC+05:30 and also west of UTC, at UTC-05:00, where the last hours of a year are
+// written in UTC in the next one.
+class ValueTextsEastAndWest : public ValueTexts {};
+
+TEST_F(ValueTextsEastAndWest, EveryYearOfTheRuntimeComesBackAsItWent) {
     omitsTypes = true;
     constexpr std::int16_t kYears[] = {-32768, -5, 0, 1, 999, 1600, 1601, 9999, 10000, 30827, 30828, 32767};
     for (const std::int16_t year : kYears) {
@@ -233,6 +240,46 @@ TEST_F(ValueTexts, EveryYearOfTheRuntimeComesBackAsItWent) {
             EXPECT_EQ(Receive("datetime", "xsd:dateTime p", Send("datetime", "xsd:dateTime p", value)),
                       value);
     }
+}
+
+// A file time reaches from the start of 1601 to 30828-09-14 02:48:05.4775807. A time is written in UTC,
+// and read into local time, only when both its local and its UTC moment lie within that range.
+TEST_F(ValueTextsEastAndWest, TimesAreMovedBetweenZonesWithinTheFileTimeRange) {
+    struct Zone {
+        std::chrono::seconds offset;
+        // Each is written as its text, and the text is read back into it.
+        std::vector<std::pair<Value, std::string>> both;
+        std::vector<Reading> readings;
+    };
+    const Zone zones[] = {
+        {std::chrono::minutes(5 * 60 + 30),
+         {{DateTime{{30828, 1, 1}, {1, 30, 0}}, "30827-12-31T20:00:00.000Z"},
+          {DateTime{{30828, 9, 14}, {2, 48, 5.477}}, "30828-09-13T21:18:05.477Z"},
+          {DateTime{{30828, 9, 14}, {2, 48, 5.478}}, "30828-09-14T02:48:05.478"},
+          {DateTime{{1601, 1, 1}, {5, 30, 0}}, "1601-01-01T00:00:00.000Z"},
+          {DateTime{{1601, 1, 1}, {5, 29, 59.999}}, "1601-01-01T05:29:59.999"}},
+         {{"30827-12-31T20:00:00Z", DateTime{{30828, 1, 1}, {1, 30, 0}}},
+          {"30828-09-13T21:18:05.478Z", DateTime{{30828, 9, 13}, {21, 18, 5.478}}},
+          {"30828-09-14T02:48:05.478Z", DateTime{{30828, 9, 14}, {2, 48, 5.478}}},
+          {"30828-09-13T21:19:05-00:01", DateTime{{30828, 9, 13}, {21, 19, 5}}},
+          {"1600-12-31T23:59:59.999Z", DateTime{{1600, 12, 31}, {23, 59, 59.999}}}}},
+        {std::chrono::hours(-5),
+         {{DateTime{{30827, 12, 31}, {23, 59, 59.5}}, "30828-01-01T04:59:59.500Z"},
+          {DateTime{{30828, 9, 13}, {21, 48, 5.477}}, "30828-09-14T02:48:05.477Z"},
+          {DateTime{{30828, 9, 13}, {21, 48, 5.478}}, "30828-09-13T21:48:05.478"},
+          {DateTime{{1601, 1, 1}, {0, 0, 0}}, "1601-01-01T05:00:00.000Z"},
+          {DateTime{{1600, 12, 31}, {23, 59, 59.999}}, "1600-12-31T23:59:59.999"}},
+         {{"30828-09-14T02:48:05.478Z", DateTime{{30828, 9, 14}, {2, 48, 5.478}}},
+          {"1601-01-01T04:59:59.999Z", DateTime{{1601, 1, 1}, {4, 59, 59.999}}},
+          {"1601-01-01T05:00:00+00:01", DateTime{{1601, 1, 1}, {5, 0, 0}}}}},
+    };
+    const auto zone = std::ranges::find(zones, platform::CurrentUtcOffset(), &Zone::offset);
+    ASSERT_NE(zone, std::end(zones)) << "this test runs at UTC+05:30 or at UTC-05:00";
+    for (const auto& [value, text] : zone->both) {
+        ExpectWritings("dateTime", {{value, text}});
+        ExpectReadings("dateTime", "datetime", {{text, value}});
+    }
+    ExpectReadings("dateTime", "datetime", zone->readings);
 }
 
 TEST_F(ValueTexts, TimesAreWrittenInUtcWhenTheyCanBe) {
