@@ -22,9 +22,9 @@ using AnIdeThatReadsSteadily = DebugFixture;
 // server sees nothing move meanwhile.
 constexpr int kSteadyBytesPerSecond = 32 << 10;
 constexpr std::chrono::seconds kSession{30};
-// The system's first receive buffer, 128 KB, which the system counts twice what it is asked for. Held at that,
-// since a system that lets it grow, as one may for a reader that catches up after a lag, takes longer to
-// reopen it, and then this pace cannot be told from a stall.
+// The system's first receive buffer, 128 KB, which the system counts twice what it is asked for. Held at
+// that, since a system that lets it grow, as one may for a reader that catches up after a lag, takes longer
+// to reopen it, and then this pace cannot be told from a stall.
 constexpr int kSystemFirstReceiveBuffer = 64 << 10;
 
 // The component makes events faster than the IDE reads them. Once it has had to wait for the IDE, or is far
