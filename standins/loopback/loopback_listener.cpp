@@ -35,6 +35,10 @@ void LoopbackListener::Accept() {
     connection_.emplace(OnceReadable(port_).Accept());
 }
 
+void LoopbackListener::HoldReceiveBuffer(int bytes) const {
+    connection_.value().SetReceiveBuffer(bytes);
+}
+
 bool LoopbackListener::Read(std::span<std::byte> buffer) {
     while (unread_.size() < buffer.size()) {
         const std::string piece = OnceReadable(connection_).Receive();

@@ -25,6 +25,10 @@ public:
 
     void Accept();
 
+    // Holds the accepted connection's receive buffer at about `bytes` from now on. Its window keeps the scale
+    // that the system settled on for a buffer free to grow, as a reader's does before its buffer has grown.
+    void HoldReceiveBuffer(int bytes) const;
+
     // Fills `buffer`. False when the peer closed the connection first.
     [[nodiscard]] bool Read(std::span<std::byte> buffer);
 

@@ -89,8 +89,9 @@ TEST_F(Tcp, SendsEverythingEvenWhenInterruptedAndClosesAtItsEnd) {
 }
 
 // The system may wake a waiting sender only once much of its buffer is free, and a peer that reads at a
-// steady pace frees it slowly. Whether the bytes go out in one call or in many small ones, each byte that the
-// peer takes counts, and no single call is bounded.
+// steady pace frees it slowly, most of all when its receive buffer is too small to hide the wait. Whether the
+// bytes go out in one call or in many small ones, each byte that the peer takes counts, and no single call is
+// bounded.
 struct SendShape {
     const char* name;
     std::size_t bytesPerCall;
@@ -106,7 +107,10 @@ TEST_P(TcpToASteadyReader, ASendGoesOnForAsLongAsThePeerKeepsReading) {
     constexpr std::chrono::seconds kShortStall{1};
     constexpr std::size_t kReadEachTime = 64 << 10;
     constexpr std::chrono::milliseconds kReadEvery{100};
+    // The size that a receive buffer starts with, 128 KB: Linux, and Wine on it, counts twice what is asked.
+    constexpr int kFirstReceiveBuffer = 64 << 10;
     Connect();
+    listener.HoldReceiveBuffer(kFirstReceiveBuffer);
     ASSERT_EQ(connection->LimitSendStall(kShortStall), kNoSocketError);
     std::vector<std::byte> sent(8 << 20);
     for (std::size_t i = 0; i < sent.size(); i += 991) sent[i] = static_cast<std::byte>(i);

@@ -34,7 +34,8 @@ TEST_F(AnIdeThatReadsSteadily, KeepsItsSessionAndGetsEveryEventInOrder) {
     // More than the IDE's system holds, so that the rest waits at the server's end.
     constexpr std::int64_t kFarAhead = 2 << 20;
     ASSERT_EQ(ide.ReleaseDebugger(), kOk);
-    Ide reader(server, kSystemFirstReceiveBuffer);
+    Ide reader(server);
+    reader.Listener().HoldReceiveBuffer(kSystemFirstReceiveBuffer);
     ASSERT_EQ(reader.Debug("shop", "cart"), kOk);
     std::atomic<bool> finish = false;
     Flood flood(finish);
