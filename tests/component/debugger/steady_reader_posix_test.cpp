@@ -1,6 +1,6 @@
-// An IDE on a slow link is served at its own pace. Under Wine a component makes events barely faster than
-// that pace, and so it may never get ahead of the IDE; the platform's own tests show that a send to a steady
-// reader goes on there too.
+// An IDE on a slow link is served at its own pace. Under Wine, and under ThreadSanitizer on a busy machine, a
+// component makes events barely faster than that pace, and so it may never get ahead of the IDE; the
+// platform's own tests show that a send to a steady reader goes on there too.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
