@@ -13,6 +13,12 @@ start_server() {
     wine wineboot --init </dev/null >>log 2>&1
     # The bridge stand-in takes the place of the .NET Framework, whose key vqado looks for.
     wine reg add 'HKLM\SOFTWARE\Microsoft\.NETFramework' /f </dev/null >>log 2>&1
+    # The desktop is started here and held until the server stops, so that no test starts it: the desktop's
+    # process keeps open the output of the program that started it (tests/support/win32/desktop_holder.cpp).
+    local holder=$PWD/../../bin/desktop_holder.exe
+    [[ -f $holder ]] || { echo "$holder is missing: build the tests first" >&2; return 1; }
+    launch wine "$holder"
+    wait_until grep -q 'desktop held' log
 
     for variable in DISPLAY WINEPREFIX TMPDIR WINEDEBUG WINEDLLOVERRIDES; do
         publish "$variable" "${!variable}"
