@@ -21,6 +21,7 @@ constexpr int kQuestionsToARunningInstance = 300;
 // An IDE that reads nothing, and more events than the connection to it can hold.
 constexpr int kTinyReceiveBuffer = 1024;
 constexpr int kCallsToFillAConnection = 100'000;
+// How long a call to a component that the IDE debugs may take before its send is known not to end.
 constexpr std::chrono::seconds kPatience{40};
 
 // Makes instances of a component, calls them and ends them, until told to finish.
@@ -30,6 +31,14 @@ void RunComponents(const Program& program, Ide::Id id, const std::atomic<bool>& 
         for (int call = 0; call < kCallsPerInstance; ++call) EXPECT_EQ(instance.Call().lines.size(), 9U);
         std::this_thread::yield();
     }
+}
+
+// Waits for the calls to end, for as long as each call ends within `kPatience`. What a connection holds
+// takes the calls a time that grows with the load on the machine to fill; a send that never ends stops them.
+bool EndsUnlessACallHangs(std::future<int>& calls, const std::atomic<int>& made) {
+    for (int seen = -1; calls.wait_for(kPatience) == std::future_status::timeout; seen = made)
+        if (made == seen) return false;
+    return true;
 }
 
 // Answers whether all went well, which it need not once the session is being ended.
@@ -143,14 +152,15 @@ TEST_F(Concurrency, AnIdeThatStopsReadingIsLetGoWhileTheOthersGoOn) {
         }
     });
 
+    std::atomic<int> made = 0;
     std::future<int> filling = std::async(std::launch::async, [&] {
         ScriptedInstance instance(programs[0], kOtherInstance);
-        for (int calls = 0; calls < kCallsToFillAConnection; ++calls)
+        for (int calls = 0; calls < kCallsToFillAConnection; made = ++calls)
             if (const CallLog log = instance.Call(); Failed(log.notifyResult) || Failed(log.eventResult))
                 return calls;
         return kCallsToFillAConnection;
     });
-    if (filling.wait_for(kPatience) == std::future_status::timeout) {
+    if (!EndsUnlessACallHangs(filling, made)) {
         ADD_FAILURE() << "a send to an IDE that reads nothing did not end";
         sleeper.Listener().Reset();
         EXPECT_EQ(ide.StopDebugging(), kOk);
