@@ -21,7 +21,7 @@ constexpr int kQuestionsToARunningInstance = 300;
 // An IDE that reads nothing, and more events than the connection to it can hold.
 constexpr int kTinyReceiveBuffer = 1024;
 constexpr int kCallsToFillAConnection = 100'000;
-// How long a call to a component that the IDE debugs may take before its send is known not to end.
+// How long the calls to a component that the IDE debugs may all be held up before a send is known not to end.
 constexpr std::chrono::seconds kPatience{40};
 
 // Makes instances of a component, calls them and ends them, until told to finish.
@@ -33,8 +33,8 @@ void RunComponents(const Program& program, Ide::Id id, const std::atomic<bool>& 
     }
 }
 
-// Waits for the calls to end, for as long as each call ends within `kPatience`. What a connection holds
-// takes the calls a time that grows with the load on the machine to fill; a send that never ends stops them.
+// Waits for the calls to end, for as long as each call ends within `kPatience`. The busier the machine, the
+// longer the calls take to fill what a connection holds; a send that never ends stops them for good.
 bool EndsUnlessACallHangs(std::future<int>& calls, const std::atomic<int>& made) {
     for (int seen = -1; calls.wait_for(kPatience) == std::future_status::timeout; seen = made)
         if (made == seen) return false;
